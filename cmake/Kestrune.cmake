@@ -17,7 +17,7 @@ endfunction()
 # tests/support: the harness, the UI driver and the loopback test servers.
 function(kestrune_test_support)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  add_library(test_support STATIC ${_srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(test_support STATIC ${_srcs})
   target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(test_support PUBLIC kestrune_game GTest::gtest GTest::gmock Threads::Threads)
   if(TARGET sample_server)

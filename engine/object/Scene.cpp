@@ -1,0 +1,14 @@
+#include "engine/object/Scene.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace engine
