@@ -4,6 +4,9 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());

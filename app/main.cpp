@@ -1,0 +1,78 @@
+// kestrune: the game client. Runs the frame loop in real time, prints the screen log on standard
+// output and the debug log on standard error.
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/Console.h"
+#include "app/ScreenLog.h"
+#include "core/ClientSettings.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "tools/sample-server/SampleServer.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: kestrune [--server URL] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
+    "interactive commands: screen | click TEXT | type NAME TEXT | wait SECONDS | quit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto& settings = Kestrune::ClientSettings::Current();
+    if (auto error = settings.ApplyArgs(argc, argv)) {
+        std::cerr << *error << "\n" << kUsage;
+        return 2;
+    }
+
+    std::unique_ptr<kestrune::tools::SampleServer> sample;
+    if (settings.server.empty()) {
+        kestrune::tools::SampleServerOptions options;
+        options.requestSalt = settings.requestSalt;
+        options.loginSalt = settings.loginSalt;
+        sample = std::make_unique<kestrune::tools::SampleServer>(options);
+        if (!sample->Start()) return 1;
+        settings.server = sample->baseUrl();
+        if (settings.bundleHosts.empty()) settings.bundleHosts = {sample->baseUrl(), sample->baseUrl()};
+        engine::Log::Write("Started the sample game server at " + settings.server);
+    }
+
+    int exitCode = 0;
+    {
+        engine::Application app;
+        app.targetFrameRate = 30;
+        kestrune::app::ScreenLog screen(std::cout);
+        kestrune::app::Console console;
+        bool quit = false;
+        double waitUntil = 0;
+        auto started = std::chrono::steady_clock::now();
+
+        app.Run([&] {
+            screen.Poll();
+            if (settings.runFor >= 0) {
+                double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                if (elapsed >= settings.runFor) return false;
+            }
+            if (!settings.interactive || quit) return !quit;
+            if (engine::Time::unscaledTime < waitUntil) return true;
+            auto line = console.Poll();
+            if (!line) return !(console.eof() && settings.runFor < 0);
+            std::istringstream in(*line);
+            std::string cmd;
+            in >> cmd;
+            if (cmd == "quit") quit = true;
+            else if (cmd == "screen") screen.PrintScreen();
+            else if (cmd == "wait") {
+                double s = 0;
+                in >> s;
+                waitUntil = engine::Time::unscaledTime + s;
+            } else if (!cmd.empty()) std::cout << "unknown command: " << cmd << "\n" << kUsage;
+            return !quit;
+        });
+    }
+    if (sample) sample->Stop();
+    return exitCode;
+}

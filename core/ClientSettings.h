@@ -1,0 +1,38 @@
+#pragma once
+// What the system leaves to the implementer: addresses, salts, hosts, ids. Defaults live here;
+// environment variables override them and `kestrune` flags override those.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Kestrune {
+
+struct ClientSettings {
+    // Production address of the game server: scheme and host (and port), e.g. "https://game.example".
+    // Empty: the app starts the bundled sample server and uses it.
+    std::string server;                            // KESTRUNE_SERVER, --server URL
+    std::filesystem::path dataDir;                 // KESTRUNE_DATA_DIR, --data-dir DIR
+    std::string requestSalt = "Kx7vQ2pL9xW4mR6tB3nZ";  // KESTRUNE_REQUEST_SALT (20 characters)
+    std::string loginSalt = "Hq8sT3vL5nP2d";           // KESTRUNE_LOGIN_SALT (13 characters)
+    std::vector<std::string> bundleHosts;          // KESTRUNE_BUNDLE_HOSTS, comma-separated
+    std::string chatHost = "127.0.0.1";            // KESTRUNE_CHAT host:port
+    int chatPort = 45001;
+    std::string deviceId;                          // KESTRUNE_DEVICE_ID (empty: generated once)
+    double runFor = -1;                            // --run-for SECONDS (headless run length)
+    bool interactive = false;                      // --interactive
+
+    // Defaults overridden by the environment.
+    static ClientSettings FromEnvironment();
+    // Applies command-line flags; returns an error text for a bad one.
+    std::optional<std::string> ApplyArgs(int argc, char** argv);
+    // A bad "host:port" leaves the values as they were and returns false.
+    bool SetChat(const std::string& hostPort);
+
+    // The settings in use; the app and test fixtures set them before the game starts.
+    static ClientSettings& Current();
+};
+
+std::filesystem::path DefaultDataDir();
+
+}  // namespace Kestrune
