@@ -1,0 +1,37 @@
+#pragma once
+// A text label. `text` is the raw text and may hold rich-text tags (<color=#ff0000>..</color>,
+// <b>, <i>, <size=..>); VisibleText() is what a player reads: tags stripped, upper case applied.
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;
+    bool richText = true;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    // Style flags, kept as set; upper case also shapes VisibleText().
+    bool upperCase = false;
+    bool smallCaps = false;
+    bool italic = false;
+    int fontWeight = 400;   // 400 regular, 700 bold
+    bool enableWordWrapping = true;
+
+    void SetText(std::string value) { text = std::move(value); }
+    bool bold() const { return fontWeight >= 700; }
+
+    // The text without rich-text tags, upper-cased when upperCase is set.
+    std::string VisibleText() const;
+    // Removes <tag>, <tag=value> and </tag> markup of the known tags; other '<' text stays.
+    static std::string StripRichText(std::string_view raw);
+};
+
+}  // namespace engine
