@@ -1,0 +1,79 @@
+#pragma once
+// Runs the registered benchmarks and then prints how two of them compare, as the ratio of their real
+// time per iteration: "ratio records/boost_json_parse: 1.6x (target <= 2x)". A ratio without a
+// target is printed as a reference figure. Benchmarks are matched by the name they were registered
+// under; repetitions of one benchmark are pooled.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Ratio {
+    std::string numerator;
+    std::string denominator;
+    double target = 0;  // at most this many times; 0 for a reference figure
+};
+
+class TimeRecorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0) continue;
+            // With --benchmark_report_aggregates_only only the aggregates arrive; their mean serves.
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (run.run_type != Run::RT_Iteration && !mean) continue;
+            Total& total = (mean ? means_ : totals_)[run.run_name.function_name];
+            total.seconds += run.real_accumulated_time;
+            total.iterations += static_cast<double>(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // Real seconds per iteration; 0 when the benchmark did not run.
+    double SecondsPerIteration(const std::string& name) const {
+        for (const auto* totals : {&totals_, &means_}) {
+            auto it = totals->find(name);
+            if (it != totals->end() && it->second.iterations > 0) return it->second.seconds / it->second.iterations;
+        }
+        return 0;
+    }
+
+private:
+    struct Total {
+        double seconds = 0;
+        double iterations = 0;
+    };
+    std::map<std::string, Total> totals_;
+    std::map<std::string, Total> means_;
+};
+
+// Use as main: runs the benchmarks the command line selects, then prints every ratio.
+// Returns the process exit code (missing a target is reported, not an error).
+inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TimeRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    for (const Ratio& ratio : ratios) {
+        const double top = recorder.SecondsPerIteration(ratio.numerator);
+        const double bottom = recorder.SecondsPerIteration(ratio.denominator);
+        if (top == 0 || bottom == 0) {
+            std::printf("ratio %s/%s: not measured\n", ratio.numerator.c_str(), ratio.denominator.c_str());
+            continue;
+        }
+        const double value = top / bottom;
+        if (ratio.target > 0) {
+            std::printf("ratio %s/%s: %.2fx (target <= %gx%s)\n", ratio.numerator.c_str(), ratio.denominator.c_str(),
+                        value, ratio.target, value <= ratio.target ? "" : ", MISSED");
+        } else {
+            std::printf("ratio %s/%s: %.2fx (reference)\n", ratio.numerator.c_str(), ratio.denominator.c_str(), value);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench
