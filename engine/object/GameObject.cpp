@@ -25,7 +25,7 @@ GameObject* CreateWith(std::string name, Transform* parent, GameObject* (*make)(
         ObjectAccess::ActiveInHierarchy(go) = p->activeInHierarchy();
         ObjectAccess::Children(p).push_back(std::move(owned));
     } else {
-        Scene* s = rt.activeScene();
+        Scene* s = rt.newRootScene();
         if (!s) s = rt.CreateScene("");
         rt.AddRoot(s, std::move(owned));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A node of the scene tree: owns its child objects and its components. Every game object has a
-// Transform (a RectTransform for UI objects). Created objects go to the active scene unless given
-// a parent.
+// Transform (a RectTransform for UI objects). Created objects go to the active scene (or the scene
+// being built) unless given a parent.
 #include <memory>
 #include <string>
 #include <string_view>

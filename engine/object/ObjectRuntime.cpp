@@ -53,6 +53,7 @@ void ObjectRuntime::UnloadScene(Scene* scene) {
         auto roots = scene->GetRootGameObjects();
         for (auto* r : roots) Object::DestroyImmediate(r);
     }
+    if (newRootScene_ == scene) newRootScene_ = nullptr;
     std::erase_if(scenes_, [scene](auto& s) { return s.get() == scene; });
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
@@ -271,6 +272,7 @@ void ObjectRuntime::DestroyAll() {
         }
     }
     active_ = nullptr;
+    newRootScene_ = nullptr;
     startQueue_.clear();
     pendingLifecycle_.clear();
 }

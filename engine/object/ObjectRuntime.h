@@ -28,6 +28,10 @@ public:
     Scene* dontDestroyScene();
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }  // without DontDestroyOnLoad
     Scene* FindScene(const std::string& name) const;
+    // Where objects created without a parent go: the active scene, unless a scene is being built
+    // (the scene manager sets it around a scene's builder).
+    Scene* newRootScene() const { return newRootScene_ ? newRootScene_ : active_; }
+    void SetNewRootScene(Scene* scene) { newRootScene_ = scene; }
     std::vector<GameObject*> AllRoots() const;  // loaded scenes, then DontDestroyOnLoad
 
     // While a construction scope is open, Awake/OnEnable of new components wait; closing the
@@ -70,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     Scene* active_ = nullptr;
+    Scene* newRootScene_ = nullptr;
     int nextSceneHandle_ = 1;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Behaviour*> updates_, lateUpdates_;
