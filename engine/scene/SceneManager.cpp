@@ -1,0 +1,34 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/loop/Application.h"
+#include "engine/object/ObjectRuntime.h"
+#include "engine/object/Scene.h"
+#include "engine/scene/SceneLoadQueue.h"
+
+namespace engine {
+namespace {
+SceneLoadQueue& Queue() { return Application::Current().Service<SceneLoadQueue>(); }
+}  // namespace
+
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+    SceneLoadQueue::Register(name, std::move(builder));
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return Queue().Load(name, mode);
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) { return Queue().Unload(name); }
+
+Scene* SceneManager::GetActiveScene() { return ObjectRuntime::Get().activeScene(); }
+
+int SceneManager::sceneCount() { return int(ObjectRuntime::Get().LoadedScenes().size()); }
+
+Scene* SceneManager::GetSceneAt(int index) {
+    auto& scenes = ObjectRuntime::Get().LoadedScenes();
+    return index >= 0 && index < int(scenes.size()) ? scenes[size_t(index)].get() : nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) { return ObjectRuntime::Get().FindScene(name); }
+
+}  // namespace engine
