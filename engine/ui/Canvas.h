@@ -2,6 +2,8 @@
 // A root of UI drawing and hit testing. A canvas counts while its object is active in the
 // hierarchy and the component is enabled. Overlay canvases live in screen pixels; a CanvasScaler
 // on the same object sizes the root rectangle so that it covers the screen.
+#include <vector>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -30,7 +32,19 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f) { scaleFactor_ = f; }
 
+    // Root canvases (not world space): places the root rectangle over the screen at the scale of
+    // the CanvasScaler on the object. Runs at each canvas update; nested canvases do nothing.
+    void UpdateRootRect();
+    // The canvas update: sizes every root canvas for the screen, then lays out the layout groups.
+    // Runs each frame in the Input phase (before hit testing); call it after changing the screen or
+    // a layout to see the result in the same frame.
+    static void ForceUpdateCanvases();
+
+    // Canvases whose object is active and that are enabled, in the order they were enabled.
+    static std::vector<Canvas*> ActiveCanvases();
+
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float scaleFactor_ = 1;
