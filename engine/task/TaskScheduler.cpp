@@ -104,6 +104,8 @@ void TaskScheduler::Finish(uint64_t id, bool stopped) {
     }
 }
 
+void TaskScheduler::WaitFrame(ResumeToken t) { frameWaits_.push_back({t, Time::frameCount}); }
+
 void TaskScheduler::WaitTime(ResumeToken t, double until, bool unscaled) { timeWaits_.push_back({t, until, unscaled}); }
 
 void TaskScheduler::WaitPredicate(ResumeToken t, std::function<bool()> ready) {
@@ -119,8 +121,14 @@ bool TaskScheduler::WaitTask(ResumeToken t, CoroutineHandle other) {
 
 void TaskScheduler::RunFrameWaits() {
     // Waits registered while this phase runs belong to a later frame: work on what is due now.
-    std::vector<ResumeToken> frames = std::move(frameWaits_);
-    frameWaits_.clear();
+    // A frame wait awaited during this frame (in Start or Update) is due in the next one.
+    std::vector<ResumeToken> frames;
+    std::vector<FrameWait> later;
+    for (auto& w : frameWaits_) {
+        if (w.frame < Time::frameCount) frames.push_back(w.token);
+        else later.push_back(w);
+    }
+    frameWaits_ = std::move(later);
     std::vector<TimeWait> times = std::move(timeWaits_);
     timeWaits_.clear();
     std::vector<PredWait> preds = std::move(predWaits_);

@@ -32,7 +32,7 @@ public:
     // Resumes a suspended task; returns false (doing nothing) when its task is gone.
     bool Resume(const ResumeToken& token);
 
-    void WaitFrame(ResumeToken t) { frameWaits_.push_back(t); }
+    void WaitFrame(ResumeToken t);  // resumes in a later frame than the one it was awaited in
     void WaitEndOfFrame(ResumeToken t) { endWaits_.push_back(t); }
     void WaitTime(ResumeToken t, double until, bool unscaled);
     void WaitPredicate(ResumeToken t, std::function<bool()> ready);
@@ -51,6 +51,7 @@ private:
         bool stopRequested = false;
         std::vector<ResumeToken> waiters;  // tasks awaiting this one by handle
     };
+    struct FrameWait { ResumeToken token; int64_t frame; };
     struct TimeWait { ResumeToken token; double until; bool unscaled; };
     struct PredWait { ResumeToken token; std::function<bool()> ready; };
 
@@ -62,7 +63,8 @@ private:
     std::unordered_map<uint64_t, Record> tasks_;
     std::unordered_multimap<uint64_t, uint64_t> byOwner_;
     std::vector<uint64_t> running_;
-    std::vector<ResumeToken> frameWaits_, endWaits_;
+    std::vector<FrameWait> frameWaits_;
+    std::vector<ResumeToken> endWaits_;
     std::vector<TimeWait> timeWaits_;
     std::vector<PredWait> predWaits_;
 };
