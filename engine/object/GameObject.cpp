@@ -100,6 +100,14 @@ static void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 void GameObject::DestroyNow() {
     std::vector<GameObject*> subtree;
     CollectSubtree(this, subtree);
+    // Asked for by a descendant that is being destroyed right now (from its OnDisable/OnDestroy):
+    // freeing the tree here would pull it out from under that destroy, so it waits for the end of
+    // the frame.
+    for (GameObject* g : subtree)
+        if (ObjectAccess::Destroying(g)) {
+            Object::Destroy(this);
+            return;
+        }
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* g : subtree) {
         ObjectAccess::Destroying(g) = true;

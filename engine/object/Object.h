@@ -26,7 +26,8 @@ public:
     // tree and counts as a child). Null is ignored; a second call is ignored.
     static void Destroy(Object* obj);
     // At once: OnDisable and OnDestroy run now and the object is freed before the call returns.
-    // Do not touch `obj` afterwards.
+    // Do not touch `obj` afterwards. Asked for from inside the destroy of one of its descendants,
+    // it is deferred to the end of the frame instead.
     static void DestroyImmediate(Object* obj);
 
 protected:

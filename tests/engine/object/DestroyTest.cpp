@@ -144,6 +144,24 @@ TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
     EXPECT_TRUE(logs.Contains("destroy its GameObject instead"));
 }
 
+TEST_F(DestroyTest, DestroyImmediateOfAnAncestorFromOnDestroyWaitsForEndOfFrame) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", parent->transform());
+    Ref<GameObject> rp(parent);
+    Add(parent, "P");
+    Add(child, "C")->action = [&](const std::string& hook) {
+        if (hook == "OnDestroy") Object::DestroyImmediate(parent);
+    };
+    Object::DestroyImmediate(child);
+    EXPECT_EQ(rp.Get(), parent);
+    EXPECT_EQ(parent->childCount(), 0u);
+    EXPECT_TRUE(parent->IsDestroyRequested());
+    app.Step();
+    EXPECT_FALSE(rp);
+    EXPECT_EQ(log, (CallLog{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable", "C.OnDisable", "C.OnDestroy",
+                            "P.Start", "P.Update", "P.LateUpdate", "P.OnDisable", "P.OnDestroy"}));
+}
+
 TEST_F(DestroyTest, DestroyingAParentClearsRefsToTheWholeSubtree) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::Create("c", parent->transform());
