@@ -10,6 +10,17 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+namespace {
+void LogTaskException(std::exception_ptr ex) {
+    try {
+        std::rethrow_exception(ex);
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Task ended with an exception: ") + e.what());
+    } catch (...) {
+        Log::Write("Task ended with an unknown exception");
+    }
+}
+}  // namespace
 
 TaskScheduler::TaskScheduler() = default;
 TaskScheduler::~TaskScheduler() { StopAll(); }
@@ -86,17 +97,7 @@ void TaskScheduler::Finish(uint64_t id, bool stopped) {
         for (auto o = b; o != e; ++o)
             if (o->second == id) { byOwner_.erase(o); break; }
     }
-    if (!stopped) {
-        if (auto ex = rec.task.handle().promise().exception) {
-            try {
-                std::rethrow_exception(ex);
-            } catch (const std::exception& e) {
-                Log::Write(std::string("Task ended with an exception: ") + e.what());
-            } catch (...) {
-                Log::Write("Task ended with an unknown exception");
-            }
-        }
-    }
+    if (auto ex = rec.task.handle().promise().exception; ex && !stopped) LogTaskException(ex);
     rec.task = Task();  // destroys the frame and every nested frame with their locals
     for (const ResumeToken& w : rec.waiters) {
         if (stopped) Stop({w.taskId});
@@ -143,7 +144,15 @@ void TaskScheduler::RunFrameWaits() {
     }
     for (auto& w : preds) {
         if (!Alive(w.token.taskId)) continue;
-        if (w.ready()) Resume(w.token);
+        bool ready = false;
+        try {
+            ready = w.ready();
+        } catch (...) {  // the task's own code: it ends like a task that threw
+            LogTaskException(std::current_exception());
+            Stop({w.token.taskId});
+            continue;
+        }
+        if (ready) Resume(w.token);
         else predWaits_.push_back(std::move(w));
     }
 }

@@ -36,6 +36,7 @@ protected:
     TaskTest() { owner = GameObject::Create("owner")->AddComponent<Owner>(); }
     CallLog log;
     int alive = 0;
+    int other = 0;  // a second task's locals; outlives tasks that run to the end of the test
     engine::testing::TestApp app;
     Owner* owner;
 };
@@ -287,7 +288,6 @@ TEST_F(TaskTest, DisablingOnlyTheBehaviourKeepsItsTasks) {
 }
 
 TEST_F(TaskTest, StopCoroutineByHandleAndStopAll) {
-    int other = 0;
     CoroutineHandle a = owner->StartCoroutine(HoldForever(&alive, &log));
     owner->StartCoroutine(HoldForever(&alive, &log));
     auto* second = GameObject::Create("second")->AddComponent<Owner>();
@@ -333,7 +333,6 @@ Task Throws(int* alive) {
 
 TEST_F(TaskTest, ExceptionInATaskIsLoggedAndTheLoopGoesOn) {
     engine::LogCapture logs;
-    int other = 0;
     owner->StartCoroutine(Throws(&alive));
     owner->StartCoroutine(HoldForever(&other, &log));
     app.Step();
@@ -371,6 +370,29 @@ TEST_F(TaskTest, UncaughtNestedExceptionIsLoggedOnce) {
     EXPECT_EQ(logs.Lines().size(), 1u);
     EXPECT_TRUE(logs.Contains("card data missing"));
     EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+}
+
+Task WaitOnThrowingPredicate(int* alive, int* checks) {
+    Alive a(alive);
+    co_await engine::WaitUntil{[checks] {
+        if (++*checks > 1) throw std::runtime_error("board not loaded");
+        return false;
+    }};
+}
+
+TEST_F(TaskTest, ThrowingWaitUntilPredicateIsLoggedAndTheLoopGoesOn) {
+    engine::LogCapture logs;
+    int checks = 0;
+    CoroutineHandle h = owner->StartCoroutine(WaitOnThrowingPredicate(&alive, &checks));
+    CoroutineHandle waiter = owner->StartCoroutine(AwaitHandle(h, &log, &other));
+    owner->StartCoroutine(HoldForever(&other, &log));
+    EXPECT_NO_THROW(app.Step());
+    EXPECT_TRUE(logs.Contains("board not loaded"));
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(TaskScheduler::Get().IsRunning(waiter));
+    app.Step();
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(log, (CallLog{"tick", "tick"}));
 }
 
 TEST_F(TaskTest, StartOnAnInactiveObjectIsRefused) {
