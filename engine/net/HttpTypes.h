@@ -23,7 +23,7 @@ struct FormSection {
 };
 
 struct HttpOptions {
-    // Whole-transfer limit in seconds; 0 leaves the transfer without a time-out.
+    // Whole-transfer limit in real seconds (curl keeps the time); 0 leaves it without a time-out.
     double timeoutSeconds = 0;
 };
 
