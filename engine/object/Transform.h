@@ -16,8 +16,7 @@ public:
 
     // Hierarchy.
     Transform* parent() const;
-    // Moves the object under `newParent` (null: a root of the active scene, or of its current scene
-    // when it is a root already), as the last child. With worldPositionStays the world position,
+    // Moves the object under `newParent` (null: a root of its own scene), as the last child. With worldPositionStays the world position,
     // rotation and scale are kept; otherwise the local values are. Refused for a parent inside
     // this object's own subtree.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
