@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Screen.h"
 
@@ -62,6 +63,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 }
 
 void Canvas::OnEnable() {
+    Application::Current().Service<EventSystem>();  // a shown canvas takes input from now on
     Registry().canvases.push_back(this);
     UpdateRootRect();
 }

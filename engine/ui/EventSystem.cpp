@@ -216,10 +216,13 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
         std::erase(data.hovered, Ref<GameObject>(g));
     }
     data.pointerEnter = newEnter;
+    // hovered stays ordered from the innermost object outwards, so exits run child first.
+    std::vector<Ref<GameObject>> entered;
     for (GameObject* g = newEnter; g && g != root; g = g->parent()) {
         E::Execute<IPointerEnterHandler>(g, data, &IPointerEnterHandler::OnPointerEnter);
-        data.hovered.emplace_back(g);
+        entered.emplace_back(g);
     }
+    data.hovered.insert(data.hovered.begin(), entered.begin(), entered.end());
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* over) {

@@ -51,6 +51,7 @@ public:
 
     // The object that received the last click, and in which frame: diagnostics for tools and tests.
     GameObject* lastClicked() const { return lastClicked_.Get(); }
+    uint64_t lastClickedKey() const { return lastClicked_.Key(); }  // stays valid after it is destroyed
     int64_t lastClickFrame() const { return lastClickFrame_; }
 
     // One frame of pointer processing; runs from the Input phase.

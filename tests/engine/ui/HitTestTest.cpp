@@ -1,0 +1,151 @@
+// Which element a tap reaches: canvases by sort order, then sibling order, with active state,
+// raycast targets, masks and canvas groups taken into account.
+#include <functional>
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace ui_test {
+namespace {
+
+struct HitCase {
+    const char* name;
+    std::function<void(UiTest&, GameObject* canvas)> cover;
+    const char* expectedTop;
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+class HitTest : public UiTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTest, TopHitAtTheButton) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeButton("Ok", canvas, "OK");  // its label is on top of it
+    GetParam().cover(*this, canvas);
+    app.Step();
+    auto hits = EventSystem::current().RaycastAll({720, 1280});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(engine::testing::UiDriver::PathOf(hits.front().gameObject.Get()), GetParam().expectedTop);
+}
+
+CanvasGroup* Group(GameObject* go) { return go->AddComponent<CanvasGroup>(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitTest,
+    ::testing::Values(
+        HitCase{"NothingAbove", [](UiTest&, GameObject*) {}, "Canvas/Ok/Text"},
+        HitCase{"LaterSiblingCovers", [](UiTest& t, GameObject* c) { t.MakeFullScreen("Popup", c); },
+                "Canvas/Popup"},
+        HitCase{"EarlierSiblingIsBelow",
+                [](UiTest& t, GameObject* c) {
+                    t.MakeFullScreen("Back", c)->transform()->SetAsFirstSibling();
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"HigherSortOrderCanvasCovers",
+                [](UiTest& t, GameObject*) {
+                    auto& h = t;
+                    h.MakeFullScreen("Panel", h.MakeCanvas("Overlay", 1));
+                },
+                "Overlay/Panel"},
+        HitCase{"LowerSortOrderCanvasIsBelowThoughLater",
+                [](UiTest& t, GameObject*) {
+                    auto& h = t;
+                    h.MakeFullScreen("Panel", h.MakeCanvas("Underlay", -1));
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"GroupNotBlockingRaycastsLetsHitsThrough",
+                [](UiTest& t, GameObject* c) {
+                    Group(t.MakeFullScreen("Popup", c))->blocksRaycasts = false;
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"ChildOfGroupIgnoringParentsBlocksAgain",
+                [](UiTest& t, GameObject* c) {
+                    auto& h = t;
+                    GameObject* popup = h.MakeFullScreen("Popup", c);
+                    Group(popup)->blocksRaycasts = false;
+                    Group(h.MakeFullScreen("Inner", popup))->ignoreParentGroups = true;
+                },
+                "Canvas/Popup/Inner"},
+        HitCase{"NonInteractableGroupStillBlocks",
+                [](UiTest& t, GameObject* c) {
+                    Group(t.MakeFullScreen("Popup", c))->interactable = false;
+                },
+                "Canvas/Popup"},
+        HitCase{"TransparentGroupStillBlocks",
+                [](UiTest& t, GameObject* c) { Group(t.MakeFullScreen("Popup", c))->alpha = 0; },
+                "Canvas/Popup"},
+        HitCase{"ImageNotRaycastTargetIsIgnored",
+                [](UiTest& t, GameObject* c) {
+                    t.MakeFullScreen("Popup", c)->GetComponent<Image>()->raycastTarget = false;
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"InactivePanelIsIgnored",
+                [](UiTest& t, GameObject* c) { t.MakeFullScreen("Popup", c)->SetActive(false); },
+                "Canvas/Ok/Text"},
+        HitCase{"DisabledCanvasIsIgnored",
+                [](UiTest& t, GameObject*) {
+                    auto& h = t;
+                    GameObject* overlay = h.MakeCanvas("Overlay", 1);
+                    h.MakeFullScreen("Panel", overlay);
+                    overlay->GetComponent<Canvas>()->SetEnabled(false);
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"ElementOutsideItsMaskIsIgnored",
+                [](UiTest& t, GameObject* c) {
+                    auto& h = t;
+                    GameObject* clip = h.MakePanel("Clip", c, {100, 100}, {500, 0});
+                    clip->AddComponent<Mask>();
+                    h.MakePanel("Big", clip, {3000, 3000}, {-500, 0});
+                },
+                "Canvas/Ok/Text"},
+        HitCase{"SameElementWithoutMaskCovers",
+                [](UiTest& t, GameObject* c) {
+                    auto& h = t;
+                    GameObject* clip = h.MakePanel("Clip", c, {100, 100}, {500, 0});
+                    h.MakePanel("Big", clip, {3000, 3000}, {-500, 0});
+                },
+                "Canvas/Clip/Big"}),
+    [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, NonInteractableGroupSwallowsTheTapWithoutClicking) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeFullScreen("Panel", canvas);
+    MakeButton("Ok", panel, "OK");
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    auto& input = InputSystem::Get();
+    input.TouchDown(0, {720, 1280});
+    app.Step();
+    input.TouchUp(0);
+    app.Step();
+    EXPECT_TRUE(clicks.empty());
+
+    group->interactable = true;
+    input.TouchDown(0, {720, 1280});
+    app.Step();
+    input.TouchUp(0);
+    app.Step();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+}
+
+TEST_F(UiTest, PointerOverUiOnlyWhileTheTouchIsOnAnElement) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeButton("Ok", canvas, "OK");
+    auto& input = InputSystem::Get();
+    input.TouchDown(0, {100, 100});
+    app.Step();
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+    input.TouchMove(0, {720, 1280});
+    app.Step();
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(0));
+    input.TouchUp(0);
+    app.Step();
+    app.Step();
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+}
+
+}  // namespace
+}  // namespace ui_test
