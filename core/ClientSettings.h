@@ -19,6 +19,9 @@ struct ClientSettings {
     std::string chatHost = "127.0.0.1";            // KESTRUNE_CHAT host:port
     int chatPort = 45001;
     std::string deviceId;                          // KESTRUNE_DEVICE_ID (empty: generated once)
+    std::string facebookPageLink = "https://www.facebook.com/kestrune.game";  // the game's social pages
+    std::string vkPageLink = "https://vk.com/kestrune_game";
+    std::string gameAdsId = "3581209";             // the ad network's game id (7 digits)
     double runFor = -1;                            // --run-for SECONDS (headless run length)
     bool interactive = false;                      // --interactive
 

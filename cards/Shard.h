@@ -1,0 +1,24 @@
+#pragma once
+// A shard resource of the player paired with the card type whose first tier needs it. The pair
+// shares the player's resource, so refreshed amounts show here. Readiness lands with the cards.
+#include <memory>
+#include <string>
+
+#include "core/ResourceRuntime.h"
+#include "core/Stat.h"
+#include "records/CardRecords.h"
+
+namespace Kestrune {
+
+class Shard {
+public:
+    std::shared_ptr<ResourceRuntime> Resource;
+    std::shared_ptr<CardType> Card;
+
+    std::string Role() const { return Card ? Card->Role : std::string(); }
+    std::string Fraction() const { return Card ? Card->Fraction : std::string(); }
+    int Amount() const { return Resource ? Resource->Amount() : 0; }
+    std::shared_ptr<Stat> AmountStat() const { return Resource ? Resource->AmountStat() : nullptr; }
+};
+
+}  // namespace Kestrune
