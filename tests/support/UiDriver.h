@@ -52,9 +52,6 @@ public:
     static std::string PathOf(const GameObject* go);
 
 private:
-    enum class Gesture { Click, Drag, Drop };
-    // Whether a press (drag, drop) at `point` reaches the object that handles it for `target`.
-    std::string WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture) const;
     ::testing::AssertionResult Press(GameObject* target, GameObject* expectedHandler);
 
     TestApp& app_;

@@ -1,0 +1,254 @@
+#include "engine/ui/UiQuery.h"
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+#include "engine/object/ObjectRuntime.h"
+#include "engine/object/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+void Walk(GameObject* go, const std::function<void(GameObject*)>& f) {
+    f(go);
+    for (size_t i = 0; i < go->childCount(); ++i) Walk(go->child(i), f);
+}
+
+void WalkAll(GameObject* root, const std::function<void(GameObject*)>& f) {
+    if (root) { Walk(root, f); return; }
+    for (GameObject* r : ObjectRuntime::Get().AllRoots()) Walk(r, f);
+}
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        out.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return out;
+}
+
+bool MatchesPath(const GameObject* go, const std::vector<std::string_view>& parts, bool anchored) {
+    const GameObject* g = go;
+    for (size_t i = parts.size(); i-- > 0;) {
+        if (!g || g->name != parts[i]) return false;
+        g = g->parent();
+    }
+    return !anchored || g == nullptr;
+}
+
+GameObject* PressHandlerOf(GameObject* go) {
+    if (auto* h = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go)) return h;
+    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(go);
+}
+
+// Why the object is not drawn on a canvas; empty when it is.
+std::string CanvasProblem(const GameObject* go) {
+    bool any = false;
+    for (const GameObject* g = go; g; g = g->parent())
+        if (auto* c = g->GetComponent<Canvas>()) {
+            if (!c->enabled()) return "its canvas '" + UiQuery::PathOf(g) + "' is disabled";
+            any = true;
+        }
+    return any ? "" : "it is not on a canvas";
+}
+
+// The first group above (as the groups combine) for which `bad` holds.
+const CanvasGroup* GroupAbove(const GameObject* go, bool (*bad)(const CanvasGroup&)) {
+    for (const GameObject* g = go; g; g = g->parent())
+        for (auto* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (bad(*group)) return group;
+            if (group->ignoreParentGroups) return nullptr;
+        }
+    return nullptr;
+}
+
+float GroupAlpha(const GameObject* go) {
+    float a = 1;
+    for (const GameObject* g = go; g; g = g->parent())
+        for (auto* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            a *= group->alpha;
+            if (group->ignoreParentGroups) return a;
+        }
+    return a;
+}
+
+bool Shown(const Graphic* g) {
+    return g->isActiveAndEnabled() && CanvasProblem(g->gameObject()).empty() &&
+           g->color.a * GroupAlpha(g->gameObject()) > 0.001f;
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The centre of the part of the object a player can touch; false (with the reason) when none.
+bool TouchPoint(GameObject* go, Vector2& point, std::string& why) {
+    RectTransform* rt = go->rectTransform();
+    if (!rt) { why = "it has no rectangle"; return false; }
+    Rect r = Intersect(rt->WorldRect(), {0, 0, float(Screen::width()), float(Screen::height())});
+    if (r.width <= 0 || r.height <= 0) { why = "it is off screen"; return false; }
+    for (GameObject* g = go->parent(); g; g = g->parent())
+        if (auto* m = g->GetComponent<Mask>(); m && m->enabled() && g->rectTransform()) {
+            r = Intersect(r, g->rectTransform()->WorldRect());
+            if (r.width <= 0 || r.height <= 0) {
+                why = "it lies outside the mask '" + UiQuery::PathOf(g) + "'";
+                return false;
+            }
+        }
+    point = r.center();
+    return true;
+}
+
+bool Within(const GameObject* go, const GameObject* root) {
+    for (const GameObject* g = go; g; g = g->parent())
+        if (g == root) return true;
+    return false;
+}
+
+std::string AtText(Vector2 p) {
+    std::ostringstream s;
+    s << " at (" << p.x << ", " << p.y << ")";
+    return s.str();
+}
+
+}  // namespace
+
+std::string UiQuery::PathOf(const GameObject* go) {
+    std::string path;
+    for (const GameObject* g = go; g; g = g->parent()) path = g->name + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+GameObject* UiQuery::Find(std::string_view path) {
+    bool anchored = !path.empty() && path.front() == '/';
+    auto parts = Split(anchored ? path.substr(1) : path);
+    GameObject *active = nullptr, *inactive = nullptr;
+    WalkAll(nullptr, [&](GameObject* go) {
+        if (active || !MatchesPath(go, parts, anchored)) return;
+        if (go->activeInHierarchy()) active = go;
+        else if (!inactive) inactive = go;
+    });
+    return active ? active : inactive;
+}
+
+GameObject* UiQuery::FindByLabel(std::string_view label) {
+    GameObject *usable = nullptr, *other = nullptr;
+    WalkAll(nullptr, [&](GameObject* go) {
+        if (usable) return;
+        for (auto* t : go->GetComponents<Text>()) {
+            if (t->VisibleText() != label) continue;
+            GameObject* control = PressHandlerOf(go);
+            if (!control) {
+                if (auto* s = go->GetComponentInParent<Selectable>(true)) control = s->gameObject();
+            }
+            if (!control) continue;
+            if (WhyNotClickable(control).empty()) { usable = control; return; }
+            if (!other) other = control;
+        }
+    });
+    return usable ? usable : other;
+}
+
+GameObject* UiQuery::Resolve(std::string_view pathOrLabel) {
+    if (GameObject* go = Find(pathOrLabel)) return go;
+    return FindByLabel(pathOrLabel);
+}
+
+std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture) {
+    auto receiver = [gesture](GameObject* go) -> GameObject* {
+        switch (gesture) {
+        case Gesture::Click: return PressHandlerOf(go);
+        case Gesture::Drag: return ExecuteEvents::GetEventHandler<IDragHandler>(go);
+        case Gesture::Drop: return ExecuteEvents::GetEventHandler<IDropHandler>(go);
+        }
+        return nullptr;
+    };
+    const char* verb = gesture == Gesture::Click ? "click" : gesture == Gesture::Drag ? "drag" : "drop on";
+    std::string head = std::string("cannot ") + verb + " '" + PathOf(target) + "': ";
+    GameObject* expected = receiver(target);
+    auto hits = EventSystem::current().RaycastAll(point);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (top && (expected ? receiver(top) == expected : Within(top, target) && !receiver(top))) return "";
+    if (auto* g = GroupAbove(target, [](const CanvasGroup& c) { return !c.blocksRaycasts; }))
+        return head + "the canvas group on '" + PathOf(g->gameObject()) + "' does not block raycasts, so hits pass through it";
+    if (!top) return head + "nothing there takes hits" + AtText(point);
+    if (Within(top, target)) return head + "the hit" + AtText(point) + " goes to '" + PathOf(top) + "'";
+    return head + "it is covered by '" + PathOf(top) + "'" + AtText(point);
+}
+
+std::string UiQuery::WhyNotClickable(GameObject* target) {
+    if (!target) return "no such object";
+    std::string name = "'" + PathOf(target) + "'";
+    if (!target->activeInHierarchy()) {
+        const GameObject* off = target;
+        for (const GameObject* g = target; g; g = g->parent())
+            if (!g->activeSelf()) off = g;
+        return "cannot click " + name + ": it is inactive ('" + PathOf(off) + "' is switched off)";
+    }
+    if (auto problem = CanvasProblem(target); !problem.empty()) return "cannot click " + name + ": " + problem;
+    Vector2 point;
+    std::string why;
+    if (!TouchPoint(target, point, why)) return "cannot click " + name + ": " + why;
+    if (auto reach = WhyNotReachable(target, point, Gesture::Click); !reach.empty()) return reach;
+    GameObject* expected = PressHandlerOf(target);
+    GameObject* control = expected ? expected : target;
+    if (auto* s = control->GetComponentInParent<Selectable>()) {
+        if (!s->interactable) return "cannot click " + name + ": '" + PathOf(s->gameObject()) + "' is not interactable";
+        if (auto* g = GroupAbove(s->gameObject(), [](const CanvasGroup& c) { return !c.interactable; }))
+            return "cannot click " + name + ": the canvas group on '" + PathOf(g->gameObject()) +
+                   "' is not interactable";
+    }
+    return "";
+}
+
+std::vector<std::string> UiQuery::VisibleTexts(GameObject* root) {
+    std::vector<std::string> out;
+    WalkAll(root, [&](GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        for (auto* t : go->GetComponents<Text>())
+            if (Shown(t))
+                if (auto s = t->VisibleText(); !s.empty()) out.push_back(s);
+    });
+    return out;
+}
+
+std::vector<std::string> UiQuery::VisibleButtons(GameObject* root) {
+    std::vector<std::string> out;
+    WalkAll(root, [&](GameObject* go) {
+        if (!go->activeInHierarchy() || PressHandlerOf(go) != go || !CanvasProblem(go).empty()) return;
+        if (GroupAlpha(go) <= 0.001f) return;
+        std::string label = go->name;
+        for (auto* t : go->GetComponentsInChildren<Text>())
+            if (Shown(t) && !t->VisibleText().empty()) { label = t->VisibleText(); break; }
+        out.push_back(label);
+    });
+    return out;
+}
+
+GameObject* UiQuery::PressHandler(GameObject* go) { return PressHandlerOf(go); }
+
+bool UiQuery::TouchPointOf(GameObject* go, Vector2& point, std::string& why) { return TouchPoint(go, point, why); }
+
+std::string UiQuery::At(Vector2 p) { return AtText(p); }
+
+}  // namespace engine
