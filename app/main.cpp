@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Console.h"
+#include "app/PlayerActions.h"
 #include "app/ScreenLog.h"
 #include "core/ClientSettings.h"
 #include "engine/log/Log.h"
@@ -40,12 +41,12 @@ int main(int argc, char** argv) {
         engine::Log::Write("Started the sample game server at " + settings.server);
     }
 
-    int exitCode = 0;
     {
         engine::Application app;
         app.targetFrameRate = 30;
         kestrune::app::ScreenLog screen(std::cout);
         kestrune::app::Console console;
+        kestrune::app::PlayerActions actions(std::cout);
         bool quit = false;
         double waitUntil = 0;
         auto started = std::chrono::steady_clock::now();
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
                 if (elapsed >= settings.runFor) return false;
             }
             if (!settings.interactive || quit) return !quit;
-            if (engine::Time::unscaledTime < waitUntil) return true;
+            if (actions.Busy() || engine::Time::unscaledTime < waitUntil) return true;
             auto line = console.Poll();
             if (!line) return !(console.eof() && settings.runFor < 0);
             std::istringstream in(*line);
@@ -65,7 +66,16 @@ int main(int argc, char** argv) {
             in >> cmd;
             if (cmd == "quit") quit = true;
             else if (cmd == "screen") screen.PrintScreen();
-            else if (cmd == "wait") {
+            else if (cmd == "click") {
+                std::string text;
+                std::getline(in >> std::ws, text);
+                actions.Click(text);
+            } else if (cmd == "type") {
+                std::string field, text;
+                in >> field;
+                std::getline(in >> std::ws, text);
+                actions.Type(field, text);
+            } else if (cmd == "wait") {
                 double s = 0;
                 in >> s;
                 waitUntil = engine::Time::unscaledTime + s;
@@ -74,5 +84,5 @@ int main(int argc, char** argv) {
         });
     }
     if (sample) sample->Stop();
-    return exitCode;
+    return 0;
 }
