@@ -113,7 +113,8 @@ public:
     // its receive. While unset, LoadGameConfigurationAtRuntime builds no download tasks.
     static inline std::function<engine::Task(StaticDataRequest)> staticDataTransport;
 
-    // Sets the platform and ad id, starts the ad service and builds staticDataGetters afresh.
+    // Sets the platform and ad id, starts the ad service when it is supported (in test mode) and
+    // builds staticDataGetters afresh.
     void LoadGameConfigurationAtRuntime();
     // Handlers of the parsed bodies. A repeated load keeps card types, item types and
     // achievements already held and adds new ones; the other tables are replaced.

@@ -8,6 +8,7 @@
 #include "engine/json/Reader.h"
 #include "engine/json/Writer.h"
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 #include "shop/IapManager.h"
 
 namespace Kestrune {
@@ -63,8 +64,8 @@ std::vector<Request> GameConfiguration::StaticDataRequests() {
 void GameConfiguration::LoadGameConfigurationAtRuntime() {
     Platform = "Android";
     gameAdsId = ClientSettings::Current().gameAdsId;
-    engine::Log::Write("Ads: would initialise rewarded video with game id " + gameAdsId +
-                       " in test mode, when the ad service reports itself supported");
+    auto& ads = engine::services::Services::Current().Ads();
+    if (ads.IsSupported()) ads.Initialize(gameAdsId, true);
     staticDataGetters.clear();
     if (!staticDataTransport) {
         engine::Log::Write("GameConfiguration: no GET transport installed; the static data is not requested");

@@ -1,21 +1,20 @@
 #pragma once
-// The in-app purchase bridge. For now it only announces what it would register: the store service
-// has no installed instance to reach yet, and purchases land with the shop.
+// The in-app purchase bridge. Building one registers the store products and starts the store;
+// buying and reporting purchases land with the shop.
 #include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 
 namespace Kestrune::Shop {
 
 class IapManager {
 public:
-    // The store product ids of the static data, all consumable.
+    // The store product ids of the static data, all consumable. Needs a current Application.
     explicit IapManager(std::vector<std::string> productIds) : productIds_(std::move(productIds)) {
-        std::string ids;
-        for (const auto& id : productIds_) ids += (ids.empty() ? "" : ", ") + id;
-        engine::Log::Write("IapManager: would register " + std::to_string(productIds_.size()) +
-                           " consumable products with the store and start it: " + ids);
+        engine::Log::Write("IapManager: registering " + std::to_string(productIds_.size()) + " consumable products");
+        engine::services::Services::Current().Store().Initialize(productIds_);
     }
 
     const std::vector<std::string>& ProductIds() const { return productIds_; }

@@ -8,6 +8,7 @@
 #include "core/GameConfiguration.h"
 #include "core/Player.h"
 #include "engine/log/Log.h"
+#include "engine/services/FakeServices.h"
 #include "engine/task/TaskScheduler.h"
 #include "shop/IapManager.h"
 #include "tests/core/CoreTestSupport.h"
@@ -20,7 +21,10 @@ using core_test::SampleText;
 
 class StaticDataTest : public core_test::CoreTest {
 protected:
+    StaticDataTest() { services.Install(engine::services::Services::Current()); }
     ~StaticDataTest() override { GameConfiguration::staticDataTransport = nullptr; }
+
+    engine::services::FakeServices services;
 
     // Hands every sample file to its endpoint's receiver, as the GET transport would.
     void LoadSampleData() {
@@ -49,7 +53,6 @@ TEST_F(StaticDataTest, RequestsCoverTheNineEndpointsInOrder) {
 }
 
 TEST_F(StaticDataTest, SampleDataFillsEveryTable) {
-    engine::LogCapture log;
     LoadSampleData();
     auto& c = Config();
 
@@ -79,7 +82,7 @@ TEST_F(StaticDataTest, SampleDataFillsEveryTable) {
     EXPECT_EQ(c.inAppsList.size(), 6u);
     ASSERT_NE(GameConfiguration::iapManager(), nullptr);
     EXPECT_EQ(GameConfiguration::iapManager()->ProductIds(), c.inAppsList);
-    EXPECT_TRUE(log.Contains("IapManager: would register 6 consumable products"));
+    EXPECT_EQ(services.store->initializeCalls, std::vector<std::vector<std::string>>{c.inAppsList});
 
     EXPECT_EQ(c.AchievmentsFullList.size(), 6u);
     ASSERT_NE(c.ExpToLevelDictionary, nullptr);
@@ -210,6 +213,9 @@ TEST_F(StaticDataTest, LoadBuildsOneDownloadTaskPerEndpointThroughTheTransport) 
     c.LoadGameConfigurationAtRuntime();
     EXPECT_EQ(c.Platform, "Android");
     EXPECT_EQ(c.gameAdsId, "7654321");
+    ASSERT_EQ(services.ads->initializeCalls.size(), 1u);
+    EXPECT_EQ(services.ads->initializeCalls[0].gameId, "7654321");
+    EXPECT_TRUE(services.ads->initializeCalls[0].testMode);
     ASSERT_EQ(c.staticDataGetters.size(), 9u);
     EXPECT_TRUE(requested.empty());  // built, not run
 
@@ -220,10 +226,12 @@ TEST_F(StaticDataTest, LoadBuildsOneDownloadTaskPerEndpointThroughTheTransport) 
     EXPECT_EQ(c.VipsLevels.size(), 5u);
 
     GameConfiguration::staticDataTransport = nullptr;
+    services.ads->supported = false;
     engine::LogCapture log;
     c.LoadGameConfigurationAtRuntime();
     EXPECT_TRUE(c.staticDataGetters.empty());
     EXPECT_TRUE(log.Contains("no GET transport"));
+    EXPECT_EQ(services.ads->initializeCalls.size(), 1u);  // an unsupported ad service is left alone
 }
 
 TEST_F(StaticDataTest, EventRefreshRaisesAfterUpdateOnlyWhenEveryAnswerSucceeded) {
