@@ -1,0 +1,39 @@
+#pragma once
+// The chat client, made on first use on an object "ChatManager" that lives across scenes. The
+// chat lands with the social subsystem; until then StartChat and ShowChat say in the log what
+// they would do. Header-only: the core's scenes call it and the core links before social.
+#include <string>
+
+#include "core/BaseScene.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace Kestrune {
+
+class ChatManager : public engine::Behaviour {
+public:
+    static inline ChatManager* instance = nullptr;
+    static ChatManager& Instance() {
+        if (!instance) {
+            auto* go = engine::GameObject::Create("ChatManager");
+            engine::DontDestroyOnLoad(go);
+            instance = go->AddComponent<ChatManager>();
+        }
+        return *instance;
+    }
+
+    engine::Ref<BaseScene> scene;  // where the chat window belongs
+
+    void StartChat() { engine::Log::Write("ChatManager: the chat is not built yet; would connect when logged in"); }
+    void ShowChat(bool enabled) {
+        engine::Log::Write(enabled ? "ChatManager: the chat is not built yet; would show the chat window"
+                                   : "ChatManager: the chat is not built yet; would hide the chat window");
+    }
+
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace Kestrune
