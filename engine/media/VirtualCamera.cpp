@@ -43,7 +43,7 @@ void VirtualCamera::ApplyToMainCamera() {
     if (!live || !cam) return;
     Transform* from = live->transform();
     Transform* to = cam->transform();
-    if (from == to) return;
+    if (from->IsChildOf(to)) return;  // it would carry itself along every frame
     to->SetPosition(from->position());
     to->SetRotation(from->rotation());
 }

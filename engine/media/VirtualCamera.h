@@ -3,7 +3,7 @@
 // the one with the highest Priority is live (on a tie, the one enabled last) and places the main
 // camera at its world position and rotation once a frame, in the Scene phase (after LateUpdate, so
 // it sees where tweens and scripts put it). With no enabled virtual camera, or no main camera,
-// nothing is moved.
+// nothing is moved; nor is it when the live one sits on or under the main camera's object.
 #include <cstdint>
 
 #include "engine/object/Behaviour.h"

@@ -84,3 +84,18 @@ TEST(CameraTest, HighestPriorityVirtualCameraPlacesMainCameraEachFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CameraTest, VirtualCameraUnderTheMainCameraDoesNotDragIt) {
+    engine::testing::TestApp app;
+    Camera* cam = MakeCamera("cam", "MainCamera");
+    GameObject* rig = GameObject::Create("rig", cam->transform());
+    rig->transform()->localPosition = {0, 0, -5};
+    rig->AddComponent<VirtualCamera>();
+    app.Step();
+    app.Step();
+    EXPECT_EQ(cam->transform()->position(), (Vector3{0, 0, 0}));
+}
+
+}  // namespace
