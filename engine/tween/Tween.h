@@ -88,8 +88,8 @@ protected:
     uint32_t owner_ = 0, index_ = 0, generation_ = 0;
 };
 
-// A timeline of tweens, intervals and callbacks. Build it before it starts (the frame it is made
-// in): additions after that are refused with a log line. Callbacks run when the timeline reaches
+// A timeline of tweens, intervals and callbacks. Build it before the next Tweens phase steps it
+// (in practice, right where it is made): additions after that are refused with a log line. Callbacks run when the timeline reaches
 // them going forward, in time order (at the same time, in the order added); a yoyo's backward
 // passes run none. Every loop of a restarting sequence starts from the values its tweens had when
 // first started. A sequence's own ease is ignored: it plays in linear time.

@@ -95,7 +95,7 @@ bool TweenManager::Building(uint32_t seq) const {
         return false;
     }
     if ((s.flags & (kStarted | kNested)) || s.time > 0) {
-        Log::Write("Sequence: it has started or sits in another sequence; build it in the frame it is made");
+        Log::Write("Sequence: it has started or sits in another sequence; build it right where it is made");
         return false;
     }
     return true;

@@ -86,7 +86,7 @@ TEST_F(SequenceTest, CallbacksOnlySequencePlaysAtOnceAndNothingCanBeAddedOnceSta
     Sequence late = Tweens::NewSequence().AppendInterval(1);
     app.Step(0.25);
     late.AppendCallback(Note("late"));
-    EXPECT_TRUE(logs.Contains("build it in the frame it is made"));
+    EXPECT_TRUE(logs.Contains("build it right where it is made"));
     app.Step(1);
     EXPECT_EQ(log.size(), 2u);
 }
