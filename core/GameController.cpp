@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 
+#include "battle/BattleStarter.h"
 #include "core/TimerRuntime.h"
 #include "engine/object/GameObject.h"
 
@@ -17,15 +18,24 @@ GameController& GameController::Instance() {
     return *instance;
 }
 
+GameController::GameController() : BattleStarter(std::make_shared<Kestrune::BattleStarter>()) {}
+
+GameController::~GameController() = default;
+
 void GameController::Awake() {
     if (instance && instance != this) return;
+    TakeCarriedComponents();
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     StartCoroutine(UpdateTimers());
+    CreateSceneLoader();
 }
 
 void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    _graphics = nullptr;
+    tuner = nullptr;
 }
 
 engine::Task GameController::UpdateTimers() {

@@ -1,0 +1,19 @@
+#include "core/CoreTemplates.h"
+
+#include "core/Loader.h"
+#include "core/PopupLoading.h"
+#include "core/PopupOneButton.h"
+#include "core/PopupTwoButtons.h"
+#include "core/SceneLoaderUI.h"
+
+namespace Kestrune {
+
+void RegisterCoreTemplates() {
+    RegisterSceneLoaderTemplate();
+    RegisterLoaderTemplate();
+    RegisterPopupOneButtonTemplates();
+    RegisterPopupTwoButtonsTemplate();
+    RegisterPopupLoadingTemplate();
+}
+
+}  // namespace Kestrune
