@@ -1,0 +1,20 @@
+#pragma once
+// The roots of every request record sent to the game server.
+#include <string>
+
+#include "engine/json/Record.h"
+
+// The empty root of every request record. Polymorphic, so that a record handed over as RequestData
+// is written as its real class, with that class's "$type".
+struct RequestData {
+    virtual ~RequestData() = default;
+};
+KESTRUNE_RECORD(RequestData, (), ());
+
+// A request that carries the session: sessionID is the player's session id at the moment the record
+// is built (later logins do not change a record already built). Never log it.
+struct SimpleData : RequestData {
+    SimpleData();  // defined with the game-server client, which owns the session hand-over
+    std::string sessionID;
+};
+KESTRUNE_RECORD(SimpleData, (RequestData), (sessionID));
