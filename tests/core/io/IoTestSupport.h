@@ -1,0 +1,60 @@
+#pragma once
+// Shared by the game-server client suites: a loopback game server, an application on a manual
+// clock whose settings point at that server and at the test's own data folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "core/ClientSettings.h"
+#include "core/GameConfiguration.h"
+#include "core/IOManager.h"
+#include "core/Player.h"
+#include "engine/net/HttpPump.h"
+#include "tests/support/TestApp.h"
+#include "tests/support/TestGameServer.h"
+
+namespace io_test {
+
+class IoTest : public ::testing::Test {
+protected:
+    IoTest() {
+        saved_ = Kestrune::ClientSettings::Current();
+        auto& settings = Kestrune::ClientSettings::Current();
+        settings.dataDir = app.dataDir();
+        settings.server = server.baseUrl();
+        settings.requestSalt = "0123456789abcdefghij";
+    }
+    ~IoTest() override {
+        Kestrune::GameConfiguration::staticDataTransport = nullptr;
+        Kestrune::ClientSettings::Current() = saved_;
+    }
+
+    Kestrune::IOManager& Io() { return Kestrune::IOManager::Instance(); }
+
+    // Frames on the manual clock; between frames the loopback transfer gets a millisecond.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        return app.RunUntil(
+            [&] {
+                if (done()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            maxFrames);
+    }
+    // Steps until no transfer runs any more: every answer has been delivered and handled.
+    bool StepUntilIdle() {
+        app.Step();
+        return StepUntil([] { return engine::net::HttpPump::Get().ActiveCount() == 0; });
+    }
+
+    engine::testing::TestGameServer server;  // before the app: the client lets go of its connections first
+    engine::testing::TestApp app;
+
+private:
+    Kestrune::ClientSettings saved_;
+};
+
+}  // namespace io_test
