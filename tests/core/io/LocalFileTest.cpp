@@ -75,6 +75,21 @@ TEST_F(LocalFileTest, WrittenFileIsIndentedUtf8WithByteOrderMarkTypeAndOneLineEn
     EXPECT_TRUE(back->allActivityUnits.empty());
 }
 
+TEST_F(LocalFileTest, TreeOfARecordNamesItsClassOnlyWhereTheRealClassDiffers) {
+    TestNamedBadges named;
+    named.title = "t";
+    auto derived = IOManager::SerializeString<TestBadges>(named);
+    ASSERT_TRUE(derived);
+    EXPECT_EQ(derived->at("$type").as_string(), "Kestrune.TestNamedBadges");
+    EXPECT_EQ(derived->at("title").as_string(), "t");
+
+    auto plain = IOManager::SerializeString(TestBadges{});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->as_object().contains("$type"));
+    EXPECT_EQ(IOManager::SerializeData(TestBadges{}).value_or(""),
+              R"({"allActivityUnits":[],"newActivityUnits":[],"$type":"Kestrune.TestBadges"})");
+}
+
 TEST_F(LocalFileTest, MissingFileAndFileOfAnotherClassReadAsNull) {
     EXPECT_EQ(IOManager::LoadJSONFile<TestBadges>("notifications", "summons"), nullptr);
     EXPECT_EQ(IOManager::LoadJSONFile<TestBadges>("", "notifications_data"), nullptr);
