@@ -9,6 +9,11 @@
 #include "app/PlayerActions.h"
 #include "app/ScreenLog.h"
 #include "core/ClientSettings.h"
+#include "core/CoreTemplates.h"
+#include "core/GameController.h"
+#include "core/LoadingScene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -19,6 +24,19 @@ namespace {
 const char* kUsage =
     "usage: kestrune [--server URL] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
     "interactive commands: screen | click TEXT | type NAME TEXT | wait SECONDS | quit\n";
+
+// Installs the offline platform services, registers the built-in templates and scenes and loads
+// the entry scene.
+void StartGame(const Kestrune::ClientSettings& settings) {
+    engine::services::LocalServicesOptions services;
+    services.dataDir = settings.dataDir;
+    services.device.deviceId = settings.deviceId;
+    engine::services::Services::Current().UseLocal(services);
+    Kestrune::RegisterCoreTemplates();
+    Kestrune::LoadingScene::RegisterScene();
+    Kestrune::GameController::Instance();
+    engine::SceneManager::LoadSceneAsync("Loading");
+}
 
 }  // namespace
 
@@ -44,6 +62,7 @@ int main(int argc, char** argv) {
     {
         engine::Application app;
         app.targetFrameRate = 30;
+        StartGame(settings);
         kestrune::app::ScreenLog screen(std::cout);
         kestrune::app::Console console;
         kestrune::app::PlayerActions actions(std::cout);
