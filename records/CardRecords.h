@@ -1,14 +1,22 @@
 #pragma once
 // Wire records of the card model: card types with their evolution tiers and abilities (static data
-// of "MakeCardTypes.do"), stash cards, and the team combos of "MakeTeams.do".
+// of "MakeCardTypes.do"), owned and stash cards, and the team combos of "MakeTeams.do".
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/json/OrderedMap.h"
 #include "engine/json/Record.h"
+#include "engine/object/Ref.h"
 #include "records/ResourceRecords.h"
 
+// A squad's view in battle; the battle code implements it.
+class IBattleSquad;
+
 namespace Kestrune {
+
+class CardRuntime;
 
 // The battle status keywords; they travel by name.
 enum class EffectKeyword : int {
@@ -78,10 +86,37 @@ KESTRUNE_RECORD(CardType, (),
                 (Speed, CardTypeId, Name, Description, FatigueCost, Health, Attack, Rarity, GraphicPartName,
                  Fraction, Role, ExpCost, AbilityName, AbilityDescription, Evolutions));
 
+// One owned card as the server sends it (reserve, squads, battle logs).
+struct UniqueCardData {
+    int Evolution = 0;  // the card's tier
+    int ID = 0;
+    bool Locked = false;
+    bool OnMission = false;
+    int Path = 0;  // 0 to 3
+    int Position = 0;
+    int Price = 0;
+    int Rarity = 0;  // the card type's rarity is used instead
+    // Keyed by stat name; each entry's own `type` names the stat.
+    engine::json::OrderedMap<IncomingStat> Stats;
+    int TypeID = 0;  // the CardTypeId of its type
+};
+KESTRUNE_RECORD(UniqueCardData, (), (Evolution, ID, Locked, OnMission, Path, Position, Price, Rarity, Stats, TypeID));
+
+// A stash card with every value a decimal string.
+struct StashCardString {
+    std::string CardPrice;
+    std::string Count;
+    std::string GiveLevel;  // 0 to 3; empty when absent
+    std::string Cardtype;   // the CardTypeId
+};
+KESTRUNE_RECORD(StashCardString, (), (CardPrice, Count, GiveLevel, Cardtype));
+
 // The base record of team combos.
 struct Ability {
     int Value = 0;
     bool IsValueAbsolute = false;
+    // Set by the battle views only; never on the wire.
+    engine::Ref<IBattleSquad> EffectTarget;
     int Id = 0;
     LocalizedText Name;
     LocalizedText Description;
@@ -99,6 +134,14 @@ struct TeamAbility : Ability {
     int Chance = 0;              // the combo's own chance in percent; hides Ability::Chance on the wire
     std::string GraphicPartName;
     ComboType Type = PASSIVE;
+
+    // Queries against the configuration's card types; main loop only.
+    // For each member id, in order, the first card type with that id, or null: one entry per id.
+    std::vector<std::shared_ptr<CardType>> GetListOfMembers() const;
+    // A new tier-1 card of the first card type with that id; null when no card type has it.
+    std::shared_ptr<CardRuntime> GetMemberByTypeId(int cardTypeId) const;
+    // Every member id occurs in squadTypes (repeats do not matter; no members is complete).
+    bool IsFullComplete(const std::vector<int>& squadTypes) const;
 };
 KESTRUNE_RECORD(TeamAbility, (Ability), (CardTypes, Chance, GraphicPartName, Type));
 
