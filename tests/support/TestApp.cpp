@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace engine::testing {
@@ -48,6 +49,16 @@ bool TestApp::RunUntil(const std::function<bool()>& pred, int maxFrames, double 
         Step(dt);
     }
     return pred();
+}
+
+bool TestApp::RunUntilLoopback(const std::function<bool()>& pred, int maxFrames) {
+    return RunUntil(
+        [&] {
+            if (pred()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        maxFrames);
 }
 
 }  // namespace engine::testing

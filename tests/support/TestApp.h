@@ -28,6 +28,9 @@ public:
     void Advance(double seconds);
     // Steps until pred() holds; false when it still does not after maxFrames frames.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600, double dt = kFrame);
+    // RunUntil for work that waits on a loopback transfer: between frames the transfer gets a
+    // millisecond of real time.
+    bool RunUntilLoopback(const std::function<bool()>& pred, int maxFrames = 5000);
 
 private:
     std::shared_ptr<ManualClock> clock_;

@@ -36,13 +36,7 @@ protected:
 
     // Frames on the manual clock; between frames the loopback transfer gets a millisecond.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
-        return app.RunUntil(
-            [&] {
-                if (done()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            maxFrames);
+        return app.RunUntilLoopback(done, maxFrames);
     }
     // Steps until no transfer runs any more: every answer has been delivered and handled.
     bool StepUntilIdle() {

@@ -14,13 +14,7 @@
 namespace net_test {
 
 inline bool StepUntil(engine::testing::TestApp& app, const std::function<bool()>& done, int maxFrames = 5000) {
-    return app.RunUntil(
-        [&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
-        },
-        maxFrames);
+    return app.RunUntilLoopback(done, maxFrames);
 }
 
 // A loopback port that nothing listens on (bound, then released).
