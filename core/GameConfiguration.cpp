@@ -1,5 +1,7 @@
 #include "core/GameConfiguration.h"
 
+#include "core/IOManager.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -114,11 +116,16 @@ std::string GameConfiguration::LangConverter(std::string_view systemLanguage) {
 }
 
 void GameConfiguration::EventUpdater(std::function<void()> afterUpdate) {
-    // The game-server client takes over here: it sends "/api/ShowEvents" (a bare SimpleData, no
-    // loading indicator) and hands the answer to EventsArrived; when that returns true it sends
-    // "/api/ShowRegions" (with the indicator) and hands that answer to RegionsArrived.
-    (void)afterUpdate;
-    engine::Log::Write("GameConfiguration: would send /api/ShowEvents to refresh the game events");
+    auto& io = IOManager::Instance();
+    io.SendHiddenRequest<ShowEventsResponse>(
+        "/api/ShowEvents", std::make_shared<SimpleData>(), [afterUpdate](std::shared_ptr<ShowEventsResponse> events) {
+            if (!Player::_gameConfiguration->EventsArrived(*events, afterUpdate)) return;
+            IOManager::Instance().SendNewRequest<ShowRegionsResponse>(
+                "/api/ShowRegions", std::make_shared<SimpleData>(),
+                [afterUpdate](std::shared_ptr<ShowRegionsResponse> regions) {
+                    Player::_gameConfiguration->RegionsArrived(*regions, afterUpdate);
+                });
+        });
 }
 
 bool GameConfiguration::EventsArrived(const ShowEventsResponse& answer, const std::function<void()>& afterUpdate) {
