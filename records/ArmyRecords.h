@@ -1,13 +1,13 @@
 #pragma once
 // Wire records of armies and squads: the player's armies in the player state, the battle form of a
 // squad (battle logs, opponents, other players' armies), a status effect of the battle log, and the
-// request and answer of "UpdateArmy.do". The status keywords (EffectKeyword) sit with the card
+// request of "UpdateArmy.do" (its answer is in records/ArmyResponses.h: the player block of every
+// answer carries armies, so these records must not need the answer roots). The status keywords (EffectKeyword) sit with the card
 // records, whose ability effects carry them too.
 #include <vector>
 
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Record.h"
-#include "records/BaseResponse.h"
 #include "records/CardRecords.h"
 #include "records/RequestData.h"
 #include "records/ResourceRecords.h"
@@ -70,10 +70,6 @@ struct UpdateSquadDataRequest : SimpleData {
     int squad = 0;
 };
 KESTRUNE_RECORD(UpdateSquadDataRequest, (SimpleData), (army, cards, squad));
-
-// The answer of "UpdateArmy.do"; accepted exactly when Success is "true".
-struct UpdateSquadDataResponse : BaseResponseOld {};
-KESTRUNE_RECORD(UpdateSquadDataResponse, (BaseResponseOld), ());
 
 // Swapping two squads of an army; the client never sends it.
 struct SwapSquadData : SimpleData {

@@ -2,14 +2,15 @@
 // The roots of the game server's answers and the records they carry. Every scalar of the older
 // records is a string (decimal numbers, "true"/"false"). The roots are polymorphic so that an answer
 // read as a root can be asked for its real class.
-//
-// Boss, Defender and Player join BaseResponse with their records (BossData, Defender,
-// PlayerServerData); until then those keys are ignored like any unknown key.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "campaign/BossData.h"
+#include "campaign/Defender.h"
 #include "engine/json/Record.h"
+#include "records/PlayerRecords.h"
 #include "records/ResourceRecords.h"
 
 // The second form of an error.
@@ -46,6 +47,8 @@ struct BaseResponse {
     virtual ~BaseResponse() = default;
 
     std::string Action;                    // an action the client should offer
+    std::optional<Kestrune::BossData> Boss;      // a boss to fight at once
+    std::optional<Kestrune::Defender> Defender;  // a location defender to fight at once
     std::vector<DialogMessage> DialogMessages;
     std::optional<ResponseError> error;    // absent: no error of this form
     std::string Error;
@@ -54,11 +57,12 @@ struct BaseResponse {
     std::optional<LevelUpData> VipUp;      // present when the player reached a new VIP level
     std::vector<Kestrune::ResourceData> ObtainedCards;
     std::vector<Kestrune::ResourceData> ObtainedResources;
+    std::shared_ptr<PlayerServerData> Player;  // the player's state; null: no refresh
     std::string Success;                   // "true" or "false" as text; anything else ends the answer
 };
 KESTRUNE_RECORD(BaseResponse, (),
-                (Action, DialogMessages, error, Error, ErrorCode, LevelUp, VipUp, ObtainedCards, ObtainedResources,
-                 Success));
+                (Action, Boss, Defender, DialogMessages, error, Error, ErrorCode, LevelUp, VipUp, ObtainedCards,
+                 ObtainedResources, Player, Success));
 
 // The root of most answers of the ".do" endpoints: the player's counters as decimal strings. An
 // absent counter (or null) is empty and is skipped by the handling.

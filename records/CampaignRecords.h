@@ -7,8 +7,20 @@
 
 #include "engine/json/Record.h"
 
-struct RegionData {};
-KESTRUNE_RECORD(RegionData, (), ());
+// A location of a region: what the player state reads so far.
+struct LocationData {
+    int ID = 0;
+    bool Available = false;
+};
+KESTRUNE_RECORD(LocationData, (), (ID, Available));
+
+// A campaign region: what the player state reads so far.
+struct RegionData {
+    int ID = 0;
+    bool Available = false;
+    std::vector<LocationData> Locations;
+};
+KESTRUNE_RECORD(RegionData, (), (ID, Available, Locations));
 
 // The answer of "/api/ShowRegions". Carries Success itself until the common answer root exists.
 struct ShowRegionsResponse {
