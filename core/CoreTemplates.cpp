@@ -3,6 +3,7 @@
 #include "core/Loader.h"
 #include "core/PopupLoading.h"
 #include "core/PopupOneButton.h"
+#include "core/PopupSelectHero.h"
 #include "core/PopupTwoButtons.h"
 #include "core/SceneLoaderUI.h"
 
@@ -14,6 +15,7 @@ void RegisterCoreTemplates() {
     RegisterPopupOneButtonTemplates();
     RegisterPopupTwoButtonsTemplate();
     RegisterPopupLoadingTemplate();
+    RegisterPopupSelectHeroTemplate();
 }
 
 }  // namespace Kestrune
