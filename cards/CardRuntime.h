@@ -82,6 +82,7 @@ private:
     int FirstTier() const;
     int LastTier() const;
     int StatValue(const char* name, int missing) const;
+    static bool IsInPlayersArmies(int cardId);
 
     bool inArmy_ = false;
     int id_ = 0;
