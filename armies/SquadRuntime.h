@@ -71,6 +71,8 @@ public:
 private:
     void MakeStats();
     void Follow(const CardRuntime& member);
+    // UpdateSquadInfo without raising wasUpdated.
+    void Recompute();
     bool HasEffect(EffectKeyword keyword, bool isPermanent) const;
 
     struct Subscription {

@@ -1,9 +1,9 @@
 #pragma once
 // Wire records of armies and squads: the player's armies in the player state, the battle form of a
 // squad (battle logs, opponents, other players' armies), a status effect of the battle log, and the
-// request of "UpdateArmy.do" (its answer is in records/ArmyResponses.h: the player block of every
-// answer carries armies, so these records must not need the answer roots). The status keywords (EffectKeyword) sit with the card
-// records, whose ability effects carry them too.
+// request of "UpdateArmy.do". Its answer is in records/ArmyResponses.h: the player block of every
+// answer carries armies, so these records must not need the answer roots. The status keywords
+// (EffectKeyword) sit with the card records, whose ability effects carry them too.
 #include <vector>
 
 #include "engine/json/OrderedMap.h"
