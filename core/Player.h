@@ -15,6 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "arena/EventRuntime.h"
+#include "armies/Army.h"
+#include "campaign/BossRuntime.h"
+#include "campaign/Region.h"
+#include "cards/CardRuntime.h"
 #include "cards/Shard.h"
 #include "core/GameConfiguration.h"
 #include "core/ResourceRuntime.h"
@@ -28,24 +33,18 @@
 #include "records/EventRecords.h"
 #include "records/PlayerRecords.h"
 #include "records/ShopRecords.h"
+#include "shop/DailyTask.h"
 #include "shop/ShopData.h"
+#include "shop/ShopRuntime.h"
+#include "shop/TreasureSlotRuntime.h"
 #include "social/GuildShort.h"
-
-class Region;
 
 namespace Kestrune {
 
 class AchievementRuntime;
 class ArenaRuntime;
-class Army;
-class BossRuntime;
-class CardRuntime;
-class DailyTask;
-class EventRuntime;
-class LoginOfferRuntime;
+class LoginOfferRuntime;  // its header reads the configuration through the player
 class Pack;
-class ShopRuntime;
-class TreasureSlotRuntime;
 
 // A class-wide object of the player, made on first access.
 template <class T>

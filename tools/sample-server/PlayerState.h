@@ -16,4 +16,7 @@ class SampleServer;
 boost::json::object BuildPlayerState(const SampleServer& server, int playerId, const std::string& name,
                                      int playerWay);
 
+// "api/GetPlayer": the block of the session's player; an unknown session gets "SESSION_EXPIRED".
+void RegisterPlayerEndpoints(SampleServer& server);
+
 }  // namespace kestrune::tools
