@@ -5,8 +5,8 @@
 // those images where they are. It is not a Selectable: like any pointer handler it is reached
 // unless a canvas group above lets hits through. Main loop only.
 //
-// Header-only on purpose: the core's alert popups build it, and the core library links before
-// the widgets library.
+// Header-only: the core's alert popups build it. MenuButtonNoGlow (widgets/MenuButtonNoGlow.h) is
+// the same button with the overlay alone.
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
