@@ -1,0 +1,45 @@
+#include <boost/json.hpp>
+
+#include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/PlayerState.h"
+#include "tools/sample-server/SampleServer.h"
+
+namespace kestrune::tools {
+namespace {
+
+namespace json = boost::json;
+
+std::string Text(const json::object& data, const char* key) {
+    const json::value* v = data.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+// The name and chosen hero the login keeps for a player; empty and 0 when it keeps none.
+std::pair<std::string, int> Identity(SampleServer& server, int playerId) {
+    const json::value* login = server.state().if_contains("login");
+    const json::value* players = login && login->is_object() ? login->as_object().if_contains("players") : nullptr;
+    const json::value* player =
+        players && players->is_object() ? players->as_object().if_contains(std::to_string(playerId)) : nullptr;
+    if (!player || !player->is_object()) return {"", 0};
+    const json::value* way = player->as_object().if_contains("PlayerWay");
+    return {Text(player->as_object(), "Name"), way && way->is_int64() ? int(way->as_int64()) : 0};
+}
+
+SampleAnswer GetPlayer(const json::object& data, SampleServer& server) {
+    std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
+    if (!id) {
+        json::object body{{"Success", "false"},
+                          {"Error", "Your session has expired. Please log in again."},
+                          {"ErrorCode", "SESSION_EXPIRED"}};
+        return {200, json::serialize(body)};
+    }
+    auto [name, way] = Identity(server, *id);
+    json::object body{{"Success", "true"}, {"Player", BuildPlayerState(server, *id, name, way)}};
+    return {200, json::serialize(body)};
+}
+
+}  // namespace
+
+void RegisterPlayerEndpoints(SampleServer& server) { server.OnPost("api/GetPlayer", GetPlayer); }
+
+}  // namespace kestrune::tools
