@@ -21,6 +21,7 @@ struct ClientSettings {
     std::string deviceId;                          // KESTRUNE_DEVICE_ID (empty: generated once)
     std::string facebookPageLink = "https://www.facebook.com/kestrune.game";  // the game's social pages
     std::string vkPageLink = "https://vk.com/kestrune_game";
+    std::string storePageLink = "https://play.google.com/store/apps/details?id=com.kestrune.client";  // update offer
     std::string gameAdsId = "3581209";             // the ad network's game id (7 digits)
     double runFor = -1;                            // --run-for SECONDS (headless run length)
     bool interactive = false;                      // --interactive

@@ -1,11 +1,13 @@
 #include "tools/sample-server/Endpoints.h"
 
+#include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace kestrune::tools {
 
 void RegisterSampleEndpoints(SampleServer& server) {
-    (void)server;  // static data is served from files; POST endpoints arrive with their features
+    // Static data is served from files; each feature registers its POST endpoints here.
+    RegisterLoginEndpoints(server);
 }
 
 }  // namespace kestrune::tools

@@ -136,8 +136,10 @@ TEST_F(RequestWireTest, AnswerOfADerivedClassPassesTheLoginHandlerThenTheCommonH
     server.On("/Skarvel/api/Login", TestResponse::Json(R"({"Success":"true","SessionID":"x","$type":"LoginResponse"})"));
     engine::LogCapture log;
     std::shared_ptr<BaseResponse> got;
+    std::string sessionAtCallback;
     Io().SendHiddenRequest<BaseResponse>("api/Login", std::make_shared<RequestData>(), [&](std::shared_ptr<BaseResponse> a) {
         engine::Log::Write("callback");
+        sessionAtCallback = Kestrune::Player::Instance().SessionId;
         got = a;
     });
     ASSERT_TRUE(StepUntilIdle());
@@ -148,13 +150,13 @@ TEST_F(RequestWireTest, AnswerOfADerivedClassPassesTheLoginHandlerThenTheCommonH
     EXPECT_EQ(login->SessionID, "x");
     std::vector<std::string> order;
     for (const auto& line : log.Lines()) {
-        if (line.find("LoginHandler: would apply") != std::string::npos) order.push_back("login");
         if (line.find("would run the common answer handling") != std::string::npos) order.push_back("common");
         if (line.find("older common") != std::string::npos) order.push_back("older");
         if (line == "callback") order.push_back("callback");
         EXPECT_EQ(line.find("\"x\""), std::string::npos) << "the session id was logged: " << line;
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"login", "common", "callback"}));
+    EXPECT_EQ(sessionAtCallback, "x");  // the login handler took the session before the callback
+    EXPECT_EQ(order, (std::vector<std::string>{"common", "callback"}));
 }
 
 TEST_F(RequestWireTest, OlderAnswerGetsOnlyTheOlderHandlingAndOtherClassesNone) {
