@@ -185,6 +185,17 @@ TEST_F(AccountPopupTest, FreeRenameRefusesBlankNamesAndTakesTheAnswersName) {
     EXPECT_TRUE(Shown<PopupPlayerName>().empty());
 }
 
+TEST_F(AccountPopupTest, RenameAnswerWithoutAPlayerBlockKeepsTheNameInsteadOfCrashing) {
+    server.On("/Skarvel//api/ChangePlayerName", TestResponse::Json(R"({"Success":"true"})"));
+    ThePlayer().SetPlayerName("Hilda");
+    Open<PopupPlayerName>("PopupPlayerName")->PopulateChangeName();
+    ASSERT_TRUE(ui.Type("PopupPlayerName/Window/PlayerName", "Odin"));
+    ASSERT_TRUE(ui.Click("OkButton"));
+    Settle();
+    EXPECT_EQ(ThePlayer().playerName(), "Hilda");
+    EXPECT_TRUE(Shown<PopupPlayerName>().empty());
+}
+
 TEST_F(AccountPopupTest, PaidRenameIsClickableOnlyWhileThePlayerHasThePrice) {
     Kestrune::ResourceStatic gems;
     gems.Type = "Premium money";
