@@ -1,6 +1,7 @@
 #include "tools/sample-server/Endpoints.h"
 
 #include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace kestrune::tools {
@@ -8,6 +9,7 @@ namespace kestrune::tools {
 void RegisterSampleEndpoints(SampleServer& server) {
     // Static data is served from files; each feature registers its POST endpoints here.
     RegisterLoginEndpoints(server);
+    RegisterPlayerEndpoints(server);
 }
 
 }  // namespace kestrune::tools
