@@ -1,5 +1,6 @@
 #include "core/CoreTemplates.h"
 
+#include "core/GraphicCollection.h"
 #include "core/Loader.h"
 #include "core/PopupLoading.h"
 #include "core/PopupOneButton.h"
@@ -16,6 +17,7 @@ void RegisterCoreTemplates() {
     RegisterPopupTwoButtonsTemplate();
     RegisterPopupLoadingTemplate();
     RegisterPopupSelectHeroTemplate();
+    GraphicCollection::RegisterBuiltInAssets();
 }
 
 }  // namespace Kestrune

@@ -7,6 +7,7 @@
 
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
+#include "tools/sample-server/BundleEndpoints.h"
 #include "tools/sample-server/Endpoints.h"
 
 namespace kestrune::tools {
@@ -72,6 +73,7 @@ struct SampleServerRoutes {
     }
 
     static void Get(SampleServer& s, const httplib::Request& req, httplib::Response& res) {
+        if (ServeBundle(s, req, res)) return;  // the content-bundle folder (GET and HEAD)
         const std::string& service = s.options_.servicePath;
         std::string path = req.path;
         if (path.rfind(service, 0) == 0) {
