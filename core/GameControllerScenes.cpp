@@ -171,8 +171,9 @@ void GameController::ShowAlert(const std::string& msg) {
 }
 
 void GameController::ShowLoginOffers() {
-    // The player keeps no login offers yet: they arrive with the player-state refresh.
-    ShowLoginOffer({}, 0);
+    Player& player = Player::Instance();
+    const auto* level = player.namedStats.Find("LEVEL");
+    ShowLoginOffer(player.AvailableLoginOffers, level && *level ? (*level)->EffectiveValue() : 0);
 }
 
 void GameController::ShowLoginOffer(const std::vector<std::shared_ptr<LoginOfferRuntime>>& offers, int playerLevel) {
