@@ -1,0 +1,93 @@
+#include "cards/CardViewParts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cards/CardView.h"
+#include "cards/PopupFullCardInfo.h"
+#include "core/BaseScene.h"
+#include "core/GameController.h"
+#include "core/Player.h"
+#include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+
+namespace Kestrune::CardViewParts {
+
+std::shared_ptr<Stat> StatOf(const CardRuntime& card, const std::string& name) {
+    const auto* found = card.namedStats.Find(name);
+    return found ? *found : nullptr;
+}
+
+int Rarity(const CardRuntime& card) {
+    auto rarity = StatOf(card, "Rarity");
+    return rarity ? rarity->BaseValue() : 0;
+}
+
+RarityClass ClassOf(int rarity) {
+    if (rarity >= 6) return RarityClass::Epic;
+    if (rarity == 5) return RarityClass::Rare;
+    return RarityClass::Common;
+}
+
+engine::Color FrameColor(int rarity) { return ClassColor(ClassOf(rarity)); }
+
+engine::Color ClassColor(RarityClass rarity) {
+    const auto& config = *Player::_gameConfiguration;
+    switch (rarity) {
+        case RarityClass::Epic: return config.EpicColor;
+        case RarityClass::Rare: return config.RareColor;
+        default: return config.CommonColor;
+    }
+}
+
+std::string FractionIconPath(const CardRuntime& card) {
+    std::string fraction = card.CardType() ? card.CardType()->Fraction : std::string();
+    std::transform(fraction.begin(), fraction.end(), fraction.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return std::string(CardView::COMPONENTSFOLDER) + CardView::FRACTIONFOLDER + fraction;
+}
+
+std::string EvolutionIconPath(const CardRuntime& card) {
+    const auto& type = card.CardType();
+    const bool singleTier = type && type->Evolutions && type->Evolutions->size() == 1;
+    const int tier = singleTier ? 1 : card.EvolutionTier();
+    return std::string(CardView::COMPONENTSFOLDER) + CardView::EVOLUTIONFOLDER + "evolution-" + std::to_string(tier);
+}
+
+std::string EvolutionStarsPath(const CardRuntime& card) {
+    const std::string folder = "GUI/CardFrameNew/lines-stars/";
+    return card.EvolutionMaxTier() < 2 ? folder + "noevo" : folder + std::to_string(card.EvolutionTier());
+}
+
+engine::SpritePtr BuiltInSprite(const std::string& path) { return engine::Resources::LoadSprite(path); }
+
+engine::Color PreviewColor(const Stat& stat, engine::Color whenEqual) {
+    const int effective = stat.EffectiveValue();
+    if (effective > stat.BaseValue()) return engine::Color::green();
+    if (effective < stat.BaseValue()) return engine::Color::red();
+    return whenEqual;
+}
+
+bool IsPulsing(const engine::Component* label) { return label && engine::Tweens::IsTweening(label->transform()); }
+
+void Pulse(engine::Component* label, engine::Vector3 peak, float up, float down, engine::TweenId id) {
+    if (!label) return;
+    auto* place = label->transform();
+    auto pulse = engine::Tweens::NewSequence();
+    pulse.Append(engine::Tweens::Scale(place, peak, up))
+        .Append(engine::Tweens::Scale(place, engine::Vector3(1, 1, 1), down))
+        .SetTarget(label);
+    if (!id.empty()) pulse.SetId(std::move(id));
+}
+
+void OpenCardInfo(const std::function<std::shared_ptr<CardRuntime>()>& cardNow) {
+    auto* controller = GameController::instance;
+    BaseScene* scene = controller ? controller->scene() : nullptr;
+    if (!scene) return;
+    scene->OpenPopup<PopupFullCardInfo>("PopUpCardInfo", [cardNow](PopupFullCardInfo* popup) {
+        if (popup) popup->PopulateWithCardInfo(cardNow());
+    });
+}
+
+}  // namespace Kestrune::CardViewParts
