@@ -8,6 +8,7 @@
 #include "app/Console.h"
 #include "app/PlayerActions.h"
 #include "app/ScreenLog.h"
+#include "cards/CardViewTemplates.h"
 #include "core/ClientSettings.h"
 #include "core/CoreTemplates.h"
 #include "core/GameController.h"
@@ -33,6 +34,7 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     services.device.deviceId = settings.deviceId;
     engine::services::Services::Current().UseLocal(services);
     Kestrune::RegisterCoreTemplates();
+    Kestrune::RegisterCardViewTemplates();
     Kestrune::LoadingScene::RegisterScene();
     Kestrune::GameController::Instance();
     engine::SceneManager::LoadSceneAsync("Loading");
