@@ -1,8 +1,14 @@
 #include "core/PopupFrame.h"
 
 #include "core/UiBuild.h"
+#include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "widgets/RewardIconUI.h"
+#include "widgets/UI_ResourceIcon.h"
 
 namespace Kestrune::PopupFrame {
 
@@ -10,6 +16,27 @@ namespace {
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.16f, 0.13f, 0.11f, 1};
 constexpr engine::Color kButton{0.55f, 0.36f, 0.12f, 1};
+
+engine::GameObject* BuildRewardIcon() {
+    auto* root = UiBuild::Child(nullptr, "PopupRewardIcon", {0, 0}, {240, 300});
+    UI_ResourceIcon::Build(root, "ResourceIcon")->gameObject()->SetActive(false);
+    RewardIconUI::Build(root, "RewardIcon")->gameObject()->SetActive(false);
+    return root;
+}
+
+// The instance, with its icon of type T switched on; null when the template has none.
+template <class T>
+engine::GameObject* Instantiated(const engine::Template& prefab, engine::Transform* parent, T*& icon) {
+    engine::GameObject* go = prefab ? engine::Instantiate(prefab, parent) : nullptr;
+    icon = go ? go->GetComponentInChildren<T>(true) : nullptr;
+    if (!icon) {
+        engine::Log::Write("PopupFrame: the reward icon template '" + prefab.path() + "' has no icon; reward not shown");
+        if (go) engine::Object::Destroy(go);
+        return nullptr;
+    }
+    icon->gameObject()->SetActive(true);
+    return go;
+}
 }  // namespace
 
 engine::GameObject* Build(Popup* popup, engine::GameObject* root, engine::Vector2 windowSize) {
@@ -29,6 +56,37 @@ engine::Button* AddButton(engine::GameObject* parent, std::string name, engine::
     engine::Text* made = UiBuild::AddText(UiBuild::Child(go, "Text", {0, 0}, {440, 140}), std::move(text), 56);
     if (label) *label = made;
     return button;
+}
+
+engine::Transform* AddRewardRow(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                                engine::Vector2 size) {
+    auto* row = UiBuild::Child(parent, std::move(name), position, size);
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 30;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    return row->transform();
+}
+
+void RegisterRewardIconTemplate() { engine::Resources::Register(kRewardIconPath, BuildRewardIcon); }
+
+engine::GameObject* AddResourceIcon(const engine::Template& prefab, engine::Transform* parent,
+                                    std::shared_ptr<ResourceRuntime> resource) {
+    UI_ResourceIcon* icon = nullptr;
+    engine::GameObject* go = Instantiated(prefab, parent, icon);
+    if (!go) return nullptr;
+    icon->PopulateWithInfo(std::move(resource), false, false, true, true, true);
+    icon->ShowBackground(false);
+    return go;
+}
+
+engine::GameObject* AddRewardIcon(const engine::Template& prefab, engine::Transform* parent,
+                                  std::shared_ptr<ResourceRuntime> resource, bool asItem) {
+    RewardIconUI* icon = nullptr;
+    engine::GameObject* go = Instantiated(prefab, parent, icon);
+    if (!go) return nullptr;
+    if (asItem) icon->PopulateWithResourceInfo(std::move(resource));
+    else icon->PopulateWithInfo(std::move(resource));
+    return go;
 }
 
 }  // namespace Kestrune::PopupFrame

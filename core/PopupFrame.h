@@ -1,12 +1,16 @@
 #pragma once
 // Shared pieces of the builders of the answer popups (rewards, dialog, level-up, rate, item, found
 // card, card info): a dimmed full-screen root that takes the clicks meant for what lies behind,
-// the popup's canvas group, a window, and labelled buttons.
+// the popup's canvas group, a window, labelled buttons, and the reward icon the reward lists use.
+#include <memory>
 #include <string>
 
 #include "core/Popup.h"
+#include "core/ResourceRuntime.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
+#include "engine/object/Transform.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -18,5 +22,23 @@ engine::GameObject* Build(Popup* popup, engine::GameObject* root, engine::Vector
 // A button with a child label "Text"; `label` (may be null) receives the label.
 engine::Button* AddButton(engine::GameObject* parent, std::string name, engine::Vector2 position,
                           std::string text, engine::Text** label = nullptr);
+// A place for a row of reward icons, centred and spaced.
+engine::Transform* AddRewardRow(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                                engine::Vector2 size);
+
+// The reward icon template "Widgets/PopupRewardIcon": a UI_ResourceIcon ("ResourceIcon") and a
+// RewardIconUI ("RewardIcon"), both off; a filler switches on the one it fills. Registered by the
+// popups' template registrations.
+constexpr const char* kRewardIconPath = "Widgets/PopupRewardIcon";
+void RegisterRewardIconTemplate();
+// An instance of `prefab` under `parent` whose UI_ResourceIcon shows `resource` with the flags
+// of the reward lists (no maximum, green when full, short, a click opens its description) and no
+// background. Null (with a log line) when the template has no such icon.
+engine::GameObject* AddResourceIcon(const engine::Template& prefab, engine::Transform* parent,
+                                    std::shared_ptr<ResourceRuntime> resource);
+// An instance of `prefab` under `parent` whose RewardIconUI shows `resource`: PopulateWithInfo,
+// or with `asItem` PopulateWithResourceInfo. Null (with a log line) when it has no such icon.
+engine::GameObject* AddRewardIcon(const engine::Template& prefab, engine::Transform* parent,
+                                  std::shared_ptr<ResourceRuntime> resource, bool asItem = false);
 
 }  // namespace Kestrune::PopupFrame

@@ -1,20 +1,11 @@
 #include "core/PopupReward.h"
 
-#include <string>
+#include <memory>
 
 #include "core/PopupFrame.h"
+#include "core/ResourceRuntime.h"
 #include "core/UiBuild.h"
-#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-
-namespace {
-
-void ReportRewards(size_t count) {
-    engine::Log::Write("PopupReward: reward icons are not built yet; would show " + std::to_string(count) +
-                       " reward(s)");
-}
-
-}  // namespace
 
 void PopupReward::Start() {
     Popup::Start();
@@ -26,10 +17,18 @@ void PopupReward::Start() {
 }
 
 void PopupReward::PopulateWithInfo(const std::vector<Kestrune::ResourceStringData>& rewards) {
-    ReportRewards(rewards.size());
+    for (const auto& reward : rewards)
+        Kestrune::PopupFrame::AddResourceIcon(RewardPrefab, Content.Get(),
+                                              std::make_shared<Kestrune::ResourceRuntime>(reward));
 }
 
-void PopupReward::PopulateWithInfo(const std::vector<Kestrune::ResourceData>& rewards) { ReportRewards(rewards.size()); }
+void PopupReward::PopulateWithInfo(const std::vector<Kestrune::ResourceData>& rewards) {
+    for (const auto& reward : rewards) {
+        engine::GameObject* icon = Kestrune::PopupFrame::AddResourceIcon(
+            RewardPrefab, Content.Get(), std::make_shared<Kestrune::ResourceRuntime>(reward));
+        if (icon) icon->transform()->localScale = icon->transform()->localScale * 1.4f;
+    }
+}
 
 namespace Kestrune {
 namespace {
@@ -39,13 +38,17 @@ engine::GameObject* BuildPopupReward() {
     auto* popup = root->AddComponent<PopupReward>();
     auto* window = PopupFrame::Build(popup, root, {1200, 1000});
     UiBuild::AddText(UiBuild::Child(window, "Title", {0, 390}, {1100, 120}), "Rewards", 64);
-    popup->Content = UiBuild::Child(window, "Content", {0, 40}, {1100, 500})->transform();
+    popup->Content = PopupFrame::AddRewardRow(window, "Content", {0, 40}, {1100, 500});
+    popup->RewardPrefab = engine::Resources::Load(PopupFrame::kRewardIconPath);
     popup->OkButton = PopupFrame::AddButton(window, "OkButton", {0, -380}, "OK");
     return root;
 }
 
 }  // namespace
 
-void RegisterPopupRewardTemplate() { engine::Resources::Register("_Popups/PopupReward", BuildPopupReward); }
+void RegisterPopupRewardTemplate() {
+    PopupFrame::RegisterRewardIconTemplate();
+    engine::Resources::Register("_Popups/PopupReward", BuildPopupReward);
+}
 
 }  // namespace Kestrune
