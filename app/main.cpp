@@ -8,16 +8,23 @@
 #include "app/Console.h"
 #include "app/PlayerActions.h"
 #include "app/ScreenLog.h"
+#include "campaign/CityScene.h"
 #include "cards/CardViewTemplates.h"
+#include "core/AccountPopups.h"
 #include "core/ClientSettings.h"
 #include "core/CoreTemplates.h"
 #include "core/GameController.h"
 #include "core/LoadingScene.h"
+#include "core/PopupDialog.h"
+#include "core/PopupRate.h"
+#include "core/PopupReward.h"
+#include "core/PopupWithSkills.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/storage/DataFolder.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace {
@@ -35,9 +42,32 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     engine::services::Services::Current().UseLocal(services);
     Kestrune::RegisterCoreTemplates();
     Kestrune::RegisterCardViewTemplates();
+    Kestrune::RegisterAccountPopupTemplates();
+    Kestrune::RegisterPopupRewardTemplate();
+    Kestrune::RegisterPopupDialogTemplate();
+    Kestrune::RegisterPopupWithSkillsTemplate();
+    Kestrune::RegisterPopupRateTemplate();
+    Kestrune::RegisterCardViewTemplates();
     Kestrune::LoadingScene::RegisterScene();
+    Kestrune::CityScene::RegisterScene();
     Kestrune::GameController::Instance();
     engine::SceneManager::LoadSceneAsync("Loading");
+}
+
+// The in-process sample server keeps its players in the data folder between runs, as a real
+// game server would keep them.
+constexpr const char* kSampleStateFile = "sample-server-state.json";
+
+void LoadSampleState(kestrune::tools::SampleServer& sample, const std::filesystem::path& dataDir) {
+    auto text = engine::DataFolder(dataDir).ReadText(kSampleStateFile);
+    if (!text) return;
+    boost::system::error_code error;
+    boost::json::value state = boost::json::parse(*text, error);
+    if (!error && state.is_object()) sample.state() = state.as_object();
+}
+
+void SaveSampleState(kestrune::tools::SampleServer& sample, const std::filesystem::path& dataDir) {
+    engine::DataFolder(dataDir).WriteText(kSampleStateFile, boost::json::serialize(sample.state()));
 }
 
 }  // namespace
@@ -55,6 +85,7 @@ int main(int argc, char** argv) {
         options.requestSalt = settings.requestSalt;
         options.loginSalt = settings.loginSalt;
         sample = std::make_unique<kestrune::tools::SampleServer>(options);
+        LoadSampleState(*sample, settings.dataDir);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
         if (settings.bundleHosts.empty()) settings.bundleHosts = {sample->baseUrl(), sample->baseUrl()};
@@ -104,6 +135,9 @@ int main(int argc, char** argv) {
             return !quit;
         });
     }
-    if (sample) sample->Stop();
+    if (sample) {
+        sample->Stop();
+        SaveSampleState(*sample, settings.dataDir);
+    }
     return 0;
 }

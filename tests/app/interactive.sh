@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A person plays `kestrune --interactive` through standard input on a fresh data folder against
+# the in-process sample server: chooses a hero, is refused a short name, types a name, confirms
+# and arrives in "City". Started again with the same data folder, it logs in without asking.
+#   interactive.sh KESTRUNE
+set -euo pipefail
+kestrune="$1"
+tmp=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+data="$tmp/data"
+
+fail() {
+    echo "FAILED: $*"
+    echo "--- screen log"; cat "$tmp/screen" 2>/dev/null || true
+    echo "--- debug log"; tail -40 "$tmp/err" 2>/dev/null || true
+    exit 1
+}
+
+# Starts the client with its standard input and output on pipes.
+start() {
+    : >"$tmp/screen"
+    coproc KS { exec "$kestrune" --interactive --data-dir "$data" 2>"$tmp/err"; }
+    pid=$KS_PID
+    exec {to}>&"${KS[1]}" {from}<&"${KS[0]}"
+}
+send() { echo "$1" >&"$to"; }
+# Reads screen-log lines until one matches the glob pattern (60 s at most).
+expect() {
+    local line
+    while IFS= read -r -t 60 line <&"$from"; do
+        echo "$line" >>"$tmp/screen"
+        [[ "$line" == $1 ]] && return 0
+    done
+    fail "no screen-log line like '$1'"
+}
+finish() {
+    send "wait 1"; send quit
+    exec {to}>&-
+    while IFS= read -r -t 30 line <&"$from"; do echo "$line" >>"$tmp/screen"; done
+    wait "$pid" || fail "kestrune exited with $?"
+    pid=""
+}
+# The screen log holds these lines in this order (globs).
+in_order() {
+    local want=("$@") i=0 line
+    while IFS= read -r line; do
+        [ $i -lt ${#want[@]} ] && [[ "$line" == ${want[$i]} ]] && i=$((i + 1))
+    done <"$tmp/screen"
+    [ $i -eq ${#want[@]} ] || fail "screen log lacks '${want[$i]}' in its place"
+}
+
+# First start: a new player.
+start
+expect "scene Loading"
+expect "popup PopupWithMascote:*[[]Download[]]*"
+send "wait 1"; send "click Download"
+expect "popup PopupSelectHero:*"
+send "wait 1"; send "click Hero101"
+expect "popup PopupPlayerName:*"
+send "wait 1"; send "type PlayerName Odi"; send "click OK"; send "wait 1"; send "screen"
+expect "popup PopupPlayerName:*It must contain 4 letters or more.*"
+send "type PlayerName Odin"; send "click OK"
+expect "scene City"
+finish
+in_order "scene Loading" "popup PopupBundlesUpdate*" "popup PopupWithMascote:*" "close PopupWithMascote" \
+    "close PopupBundlesUpdate" "popup PopupSelectHero:*" "close PopupSelectHero" "popup PopupPlayerName:*" \
+    "close PopupPlayerName" "scene City"
+grep -q "City: Odin" "$tmp/err" || fail "City does not show the player Odin"
+cp "$tmp/screen" "$tmp/first"
+
+# Second start with the same data folder: a returning player, logged in without a question.
+start
+expect "scene City"
+finish
+in_order "scene Loading" "scene City"
+if grep -Eq "popup (PopupWithMascote|PopupSelectHero|PopupPlayerName|PopupLogin)" "$tmp/screen"; then
+    fail "the returning player was asked something"
+fi
+grep -q "City: Odin" "$tmp/err" || fail "City does not show the player Odin"
+echo "interactive test passed"
