@@ -123,18 +123,6 @@ bool IOManager::HandleAnswer(BaseResponse* answer) {
     return true;
 }
 
-bool IOManager::ResponseHandlerBase(BaseResponse& baseResponse) {
-    engine::Log::Write("IOManager: would run the common answer handling (Success \"" + baseResponse.Success +
-                       "\", error code \"" + baseResponse.ErrorCode + "\")");
-    return true;
-}
-
-bool IOManager::BaseResponseHandlerOld(BaseResponseOld& baseResponse) {
-    engine::Log::Write("IOManager: would run the older common answer handling (Success \"" + baseResponse.Success +
-                       "\", error code \"" + baseResponse.ErrorCode + "\")");
-    return true;
-}
-
 std::optional<bool> IOManager::ReadBooleanText(std::string_view text) {
     auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

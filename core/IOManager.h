@@ -154,10 +154,24 @@ public:
         return WriteLocalFile(directory, fileName, engine::json::LocalFileText(*text));
     }
 
-    // The common handlings, run on the answer before the caller's callback. False ends the
-    // request there (no callback). Stand-ins until the common handling lands: they log.
+    // The common handlings, run on the answer in the step it arrives, before the caller's
+    // callback: the player's state is refreshed and any battle the answer carries is asked for
+    // before it; the popups they start appear after it, on the scene current now, and go with that
+    // scene. False ends the request there (no popup, no refresh, no callback): Success is missing
+    // or not a boolean text. A server error never stops them.
     bool ResponseHandlerBase(BaseResponse& baseResponse);
     bool BaseResponseHandlerOld(BaseResponseOld& baseResponse);
+    // Their steps. The error popup ("PopUpOneButton"; nothing for an empty second-form error or
+    // one that asks for a bottle); the rewards popup of ObtainedResources, which raises the stash
+    // cards when shown; the bottle offers, level-up and VIP-up popups of the newer and the older
+    // form; the older counters copied into the player's stats and resources, a counter that is not
+    // a decimal integer being skipped with a log line.
+    void ResponseErrorsHandler(const BaseResponse& baseResponse);
+    void ObtainedRewardsHandler(const BaseResponse& baseResponse);
+    void ActionHandler(const BaseResponse& baseResponse);
+    void ActionHandlerOld(const BaseResponseOld& baseResponse);
+    void PlayerStatUpdateHandler(const BaseResponseOld& baseResponse);
+    void PlayerResourcesUpdateHandler(const BaseResponseOld& baseResponse);
 
     // "true"/"false" in any letter case, white space around ignored; nothing for any other text.
     static std::optional<bool> ReadBooleanText(std::string_view text);

@@ -133,7 +133,16 @@ TEST_F(RequestWireTest, AnswerBodyDecidesWhetherTheCallbackRunsWhateverTheStatus
 }
 
 TEST_F(RequestWireTest, AnswerOfADerivedClassPassesTheLoginHandlerThenTheCommonHandlingThenTheCallback) {
-    server.On("/Skarvel/api/Login", TestResponse::Json(R"({"Success":"true","SessionID":"x","$type":"LoginResponse"})"));
+    server.On("/Skarvel/api/Login", TestResponse::Json(R"({"Success":"true","SessionID":"x","$type":"LoginResponse",)"
+                                                       R"("Player":{"Stats":[{"type":"LEVEL","baseValue":3}]}})"));
+    // The common handling shows through the player's refresh.
+    auto level = std::make_shared<Kestrune::Stat>(1, 0, 0, false);
+    Kestrune::Player::Instance().namedStats.Set("LEVEL", level);
+    std::string sessionAtRefresh;
+    level->onValueChanged.AddListener([&](int, int) {
+        engine::Log::Write("refresh");
+        sessionAtRefresh = Kestrune::Player::Instance().SessionId;
+    });
     engine::LogCapture log;
     std::shared_ptr<BaseResponse> got;
     std::string sessionAtCallback;
@@ -150,17 +159,20 @@ TEST_F(RequestWireTest, AnswerOfADerivedClassPassesTheLoginHandlerThenTheCommonH
     EXPECT_EQ(login->SessionID, "x");
     std::vector<std::string> order;
     for (const auto& line : log.Lines()) {
-        if (line.find("would run the common answer handling") != std::string::npos) order.push_back("common");
-        if (line.find("older common") != std::string::npos) order.push_back("older");
+        if (line == "refresh" && (order.empty() || order.back() != "common")) order.push_back("common");
         if (line == "callback") order.push_back("callback");
         EXPECT_EQ(line.find("\"x\""), std::string::npos) << "the session id was logged: " << line;
     }
-    EXPECT_EQ(sessionAtCallback, "x");  // the login handler took the session before the callback
+    EXPECT_EQ(sessionAtRefresh, "x");  // the login handler took the session before the common handling
+    EXPECT_EQ(sessionAtCallback, "x");
+    EXPECT_EQ(level->BaseValue(), 3);
     EXPECT_EQ(order, (std::vector<std::string>{"common", "callback"}));
 }
 
 TEST_F(RequestWireTest, OlderAnswerGetsOnlyTheOlderHandlingAndOtherClassesNone) {
-    server.On("/Skarvel/BuySomething.do", TestResponse::Json(R"({"Success":"true","PlayerGold":"10"})"));
+    server.On("/Skarvel/BuySomething.do",
+              TestResponse::Json(R"({"Success":"true","PlayerGold":"10","AvaliableUpgradePoints":"2",)"
+                                 R"("Player":{"Stats":[{"type":"VIP","baseValue":2}]}})"));
     engine::LogCapture log;
     std::shared_ptr<EmptyResponseOld> old;
     Io().SendHiddenRequest<EmptyResponseOld>("BuySomething.do", std::make_shared<SimpleData>(),
@@ -169,8 +181,11 @@ TEST_F(RequestWireTest, OlderAnswerGetsOnlyTheOlderHandlingAndOtherClassesNone) 
     ASSERT_TRUE(old);
     EXPECT_EQ(old->PlayerGold.value_or(""), "10");
     EXPECT_FALSE(old->PlayerLevel.has_value());
-    EXPECT_TRUE(log.Contains("older common answer handling"));
-    EXPECT_FALSE(log.Contains("would run the common answer handling"));
+    // The older handling copies the counters and leaves the player block alone.
+    auto& stats = Kestrune::Player::Instance().namedStats;
+    ASSERT_TRUE(stats.Contains("UPGRADE_POINTS"));
+    EXPECT_EQ((*stats.Find("UPGRADE_POINTS"))->BaseValue(), 2);
+    EXPECT_FALSE(stats.Contains("VIP"));
 
     // An answer class outside the common roots: no handling at all, the callback still runs.
     log.Clear();

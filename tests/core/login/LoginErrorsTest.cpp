@@ -23,6 +23,7 @@ struct ErrorRow {
 void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.code; }
 
 const char* kAlert = "PopupOneButton/Window/Button";
+const char* kCommonAlert = "PopUpOneButton/Window/Button";
 
 const ErrorRow kRows[] = {
     {"EXIST_PLAYER_NAME", {"ERROR", "Player with same name already exist. Please choose another name.", "OK"}, kAlert,
@@ -42,8 +43,9 @@ const ErrorRow kRows[] = {
       "to continue the game. <br><br> \xF0\x9F\x98\x89",
       "Download"},
      "PopupWithMascote/Window/Button", Then::StorePage},
-    {"EXIST_PAIR_ACCOUNT_PASS", {}, nullptr, Then::LoginPopup},
-    {"ARENA_NOT_ACCESS", {}, nullptr, Then::Nothing},  // no login error: left to the common handling
+    // Then the common handling's error popup, over the login's own reaction.
+    {"EXIST_PAIR_ACCOUNT_PASS", {"", "EXIST_PAIR_ACCOUNT_PASS", "OK"}, kCommonAlert, Then::LoginPopup},
+    {"ARENA_NOT_ACCESS", {"", "ARENA_NOT_ACCESS", "OK"}, kCommonAlert, Then::Nothing},  // no login error
 };
 
 class LoginErrorTest : public LoginTest, public ::testing::WithParamInterface<ErrorRow> {};

@@ -49,6 +49,9 @@ TEST_F(LoginTest, ExistingAccountOpensTheLoginPopupWhoseSocialButtonSendsTheAnsw
     Handler().LoginSender(nullptr);
     Settle();
     ASSERT_EQ(Shown<PopupLogin>().size(), 1u);
+    // The common handling's error popup lies over the login popup.
+    ASSERT_TRUE(ui.Click("PopUpOneButton/Window/Button"));
+    app.Advance(1);
     // The network is started for the popup; the button shows once it reports itself ready.
     ASSERT_TRUE(services.socialLogin->EndInitialization(true));
     app.Step();
