@@ -10,6 +10,8 @@
 #include "app/ScreenLog.h"
 #include "campaign/CityScene.h"
 #include "cards/CardViewTemplates.h"
+#include "cards/PopupFindCard.h"
+#include "cards/PopupFullCardInfo.h"
 #include "core/AccountPopups.h"
 #include "core/ClientSettings.h"
 #include "core/CoreTemplates.h"
@@ -26,6 +28,7 @@
 #include "engine/loop/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "tools/sample-server/SampleServer.h"
+#include "widgets/PopupUseItem.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     Kestrune::RegisterPopupDialogTemplate();
     Kestrune::RegisterPopupWithSkillsTemplate();
     Kestrune::RegisterPopupRateTemplate();
+    Kestrune::RegisterPopupUseItemTemplates();
+    Kestrune::RegisterPopupFindCardTemplate();
+    Kestrune::RegisterPopupFullCardInfoTemplates();
     Kestrune::RegisterCardViewTemplates();
     Kestrune::LoadingScene::RegisterScene();
     Kestrune::CityScene::RegisterScene();
