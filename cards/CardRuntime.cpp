@@ -87,17 +87,7 @@ CardRuntime::CardRuntime(const ResourceRuntime& card) : cardType_(card.cardType)
 }
 
 void CardRuntime::AddStat(const std::string& name, int value, int minValue, int maxValue) {
-    if (namedStats.Contains(name)) {
-        engine::Log::Write("CardRuntime: stat \"" + name + "\" is already there; change that stat instead of adding it again");
-        return;
-    }
-    auto stat = std::make_shared<Stat>(false);
-    stat->name = name;
-    stat->SetBaseValue(value);
-    stat->SetMinValue(minValue);
-    stat->SetMaxValue(maxValue);
-    stat->statId = int(namedStats.size());
-    namedStats.AppendUnique(name, std::move(stat));
+    AddNamedStat(namedStats, "CardRuntime", name, value, minValue, maxValue, false);
 }
 
 void CardRuntime::AddOrUpdateStat(const std::string& name, int value, int minValue, int maxValue) {

@@ -183,17 +183,7 @@ void Player::UpdateTreasureSlots(const std::vector<TreasureSlot>& slots) {
 }
 
 void Player::AddStat(const std::string& name, int value, int minValue, int maxValue) {
-    if (namedStats.Contains(name)) {
-        engine::Log::Write("Player: stat \"" + name + "\" is already there; change that stat instead of adding it");
-        return;
-    }
-    auto stat = std::make_shared<Stat>(false);
-    stat->name = name;
-    stat->SetBaseValue(value);
-    stat->SetMinValue(minValue);
-    stat->SetMaxValue(maxValue);
-    stat->statId = int(namedStats.size());
-    namedStats.AppendUnique(name, std::move(stat));
+    AddNamedStat(namedStats, "Player", name, value, minValue, maxValue, false);
 }
 
 void Player::UpdateReserv(const std::vector<UniqueCardData>& cards) {

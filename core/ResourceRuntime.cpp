@@ -150,19 +150,7 @@ void ResourceRuntime::SetAmount(int value) {
 }
 
 void ResourceRuntime::AddStat(const std::string& statName, int value, int minValue, int maxValue, bool mayExceed) {
-    if (namedStats.Contains(statName)) {
-        engine::Log::Write("ResourceRuntime " + type + ": stat \"" + statName +
-                           "\" is already there; change that stat instead of adding it again");
-        return;
-    }
-    auto stat = std::make_shared<Stat>(false);
-    stat->name = statName;
-    stat->SetBaseValue(value);
-    stat->SetMinValue(minValue);
-    stat->SetMaxValue(maxValue);
-    stat->statId = int(namedStats.size());
-    stat->mayExceed = mayExceed;
-    namedStats.AppendUnique(statName, std::move(stat));
+    AddNamedStat(namedStats, "ResourceRuntime " + type, statName, value, minValue, maxValue, mayExceed);
 }
 
 }  // namespace Kestrune

@@ -1,5 +1,7 @@
 #include "core/Stat.h"
 
+#include "engine/log/Log.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -41,6 +43,22 @@ void Stat::AddModifier(Modifier modifier) {
     const int before = EffectiveValue();
     modifiers.push_back(modifier);
     onValueChanged.Invoke(before, EffectiveValue());
+}
+
+void AddNamedStat(engine::json::OrderedMap<std::shared_ptr<Stat>>& stats, const std::string& owner,
+                  const std::string& name, int value, int minValue, int maxValue, bool mayExceed) {
+    if (stats.Contains(name)) {
+        engine::Log::Write(owner + ": stat \"" + name + "\" is already there; change that stat instead of adding it again");
+        return;
+    }
+    auto stat = std::make_shared<Stat>(false);
+    stat->name = name;
+    stat->SetBaseValue(value);
+    stat->SetMinValue(minValue);
+    stat->SetMaxValue(maxValue);
+    stat->statId = int(stats.size());
+    stat->mayExceed = mayExceed;
+    stats.AppendUnique(name, std::move(stat));
 }
 
 }  // namespace Kestrune

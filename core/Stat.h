@@ -1,10 +1,12 @@
 #pragma once
 // An integer quantity with a base value, bounds, additive modifiers and a change event that views
 // listen to. Held by std::shared_ptr by the player, resources, cards and squads; main loop only.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Modifier.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/event/Event.h"
 #include "records/ResourceRecords.h"
 
@@ -48,5 +50,11 @@ private:
     int minValue = 0;
     int maxValue = 0;
 };
+
+// The AddStat of the stat owners (player, resources, cards): a stat named `name` with the given
+// base and bounds, numbered by how many stats the owner already holds. A name already held is a
+// programming error: it is logged (naming `owner`) and the first stat stays.
+void AddNamedStat(engine::json::OrderedMap<std::shared_ptr<Stat>>& stats, const std::string& owner,
+                  const std::string& name, int value, int minValue, int maxValue, bool mayExceed);
 
 }  // namespace Kestrune
