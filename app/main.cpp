@@ -10,17 +10,12 @@
 #include "app/ScreenLog.h"
 #include "campaign/CityScene.h"
 #include "cards/CardViewTemplates.h"
-#include "cards/PopupFindCard.h"
-#include "cards/PopupFullCardInfo.h"
 #include "core/AccountPopups.h"
+#include "core/AnswerPopups.h"
 #include "core/ClientSettings.h"
 #include "core/CoreTemplates.h"
 #include "core/GameController.h"
 #include "core/LoadingScene.h"
-#include "core/PopupDialog.h"
-#include "core/PopupRate.h"
-#include "core/PopupReward.h"
-#include "core/PopupWithSkills.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/log/Log.h"
@@ -28,7 +23,6 @@
 #include "engine/loop/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "tools/sample-server/SampleServer.h"
-#include "widgets/PopupUseItem.h"
 
 namespace {
 
@@ -46,14 +40,7 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     Kestrune::RegisterCoreTemplates();
     Kestrune::RegisterCardViewTemplates();
     Kestrune::RegisterAccountPopupTemplates();
-    Kestrune::RegisterPopupRewardTemplate();
-    Kestrune::RegisterPopupDialogTemplate();
-    Kestrune::RegisterPopupWithSkillsTemplate();
-    Kestrune::RegisterPopupRateTemplate();
-    Kestrune::RegisterPopupUseItemTemplates();
-    Kestrune::RegisterPopupFindCardTemplate();
-    Kestrune::RegisterPopupFullCardInfoTemplates();
-    Kestrune::RegisterCardViewTemplates();
+    Kestrune::RegisterAnswerPopupTemplates();
     Kestrune::LoadingScene::RegisterScene();
     Kestrune::CityScene::RegisterScene();
     Kestrune::GameController::Instance();

@@ -4,6 +4,8 @@
 // the test's own data folder, a plain current scene for the popups.
 #include <gtest/gtest.h>
 
+#include "tests/support/PlainScene.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -82,16 +84,7 @@ inline std::shared_ptr<Kestrune::AssetBundle> LoadInMemory(const TestBundle& b) 
     return bundle;
 }
 
-// A scene root as the scene templates build it: a canvas that scales, a panel, the scene behaviour.
-inline void BuildPlainScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::CreateUI("SceneCanvas");
-    root->AddComponent<engine::CanvasScaler>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", root->transform());
-    auto* scene = root->AddComponent<BaseScene>();
-    scene->canvas = canvas;
-    scene->panelCanvasGroup = panel->AddComponent<engine::CanvasGroup>();
-}
+using engine::testing::BuildPlainScene;
 
 class BundleTest : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 // open, a record of the popups in the order they appeared, and clicks done as a player does.
 #include <gtest/gtest.h>
 
+#include "tests/support/PlainScene.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -34,6 +36,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "records/BaseResponse.h"
 #include "records/RequestData.h"
+#include "core/AnswerPopups.h"
 #include "tests/core/io/IoTestSupport.h"
 #include "tests/support/UiDriver.h"
 #include "widgets/PopupUseItem.h"
@@ -43,15 +46,7 @@ namespace handling_test {
 using engine::testing::TestResponse;
 using Kestrune::GameController;
 
-inline void BuildPlainScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::CreateUI("SceneCanvas");
-    root->AddComponent<engine::CanvasScaler>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", root->transform());
-    auto* scene = root->AddComponent<BaseScene>();
-    scene->canvas = canvas;
-    scene->panelCanvasGroup = panel->AddComponent<engine::CanvasGroup>();
-}
+using engine::testing::BuildPlainScene;
 
 inline bool ActiveSceneIs(const std::string& name) {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
@@ -62,13 +57,7 @@ class HandlingTest : public io_test::IoTest {
 protected:
     void SetUp() override {
         Kestrune::RegisterCoreTemplates();
-        Kestrune::RegisterPopupRewardTemplate();
-        Kestrune::RegisterPopupDialogTemplate();
-        Kestrune::RegisterPopupWithSkillsTemplate();
-        Kestrune::RegisterPopupRateTemplate();
-        Kestrune::RegisterPopupUseItemTemplates();
-        Kestrune::RegisterPopupFindCardTemplate();
-        Kestrune::RegisterPopupFullCardInfoTemplates();
+        Kestrune::RegisterAnswerPopupTemplates();
         for (const char* name : {"TestScene", "Loading", "City"}) engine::SceneManager::Register(name, &BuildPlainScene);
         Kestrune::Player::Instance().isLoggedIn = true;
         Kestrune::Localisation::Install(translations);

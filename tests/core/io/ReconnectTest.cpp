@@ -3,6 +3,8 @@
 // player does.
 #include <gtest/gtest.h>
 
+#include "tests/support/PlainScene.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -43,16 +45,7 @@ using Kestrune::GameController;
 constexpr const char* kNoConnection = "Cannot connect to server... Please try reconnect.";
 constexpr const char* kServerFault = "Something went wrong... Please reconnect and try again later.";
 
-// A scene root as the scene templates build it: a canvas that scales, a panel, the scene behaviour.
-void BuildPlainScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::CreateUI("SceneCanvas");
-    root->AddComponent<engine::CanvasScaler>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", root->transform());
-    auto* scene = root->AddComponent<BaseScene>();
-    scene->canvas = canvas;
-    scene->panelCanvasGroup = panel->AddComponent<engine::CanvasGroup>();
-}
+using engine::testing::BuildPlainScene;
 
 // A behaviour a screen would run its own request tasks on.
 struct ScreenHost : engine::Behaviour {};
