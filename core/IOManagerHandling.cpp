@@ -351,14 +351,18 @@ void SetResourceCounter(const std::string& key, const std::optional<int>& value)
     if (auto amount = (*resources.Find(key))->AmountStat()) Notify(*amount);
 }
 
+// Success read as a boolean text; none (with a log line) drops the answer.
+std::optional<bool> AnswerSuccess(const BaseResponse& answer) {
+    auto success = IOManager::ReadBooleanText(answer.Success);
+    if (!success) engine::Log::Write("IOManager: an answer without a boolean Success is dropped");
+    return success;
+}
+
 }  // namespace
 
 bool IOManager::ResponseHandlerBase(BaseResponse& baseResponse) {
-    const auto success = ReadBooleanText(baseResponse.Success);
-    if (!success) {
-        engine::Log::Write("IOManager: an answer without a boolean Success is dropped");
-        return false;
-    }
+    const auto success = AnswerSuccess(baseResponse);
+    if (!success) return false;
     BaseScene* scene = AnswerScene();
     if (!*success) ResponseErrorsHandler(baseResponse);
     Player::Instance().PlayerStateUpdater(baseResponse.Player ? &*baseResponse.Player : nullptr);
@@ -371,11 +375,8 @@ bool IOManager::ResponseHandlerBase(BaseResponse& baseResponse) {
 }
 
 bool IOManager::BaseResponseHandlerOld(BaseResponseOld& baseResponse) {
-    const auto success = ReadBooleanText(baseResponse.Success);
-    if (!success) {
-        engine::Log::Write("IOManager: an answer without a boolean Success is dropped");
-        return false;
-    }
+    const auto success = AnswerSuccess(baseResponse);
+    if (!success) return false;
     BaseScene* scene = AnswerScene();
     if (!*success) ResponseErrorsHandler(baseResponse);
     if (!baseResponse.ObtainedRewards.empty() && scene) {

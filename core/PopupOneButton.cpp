@@ -14,9 +14,9 @@ using UiBuild::AddImage;
 using UiBuild::AddText;
 using UiBuild::Child;
 
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kWindow{0.16f, 0.13f, 0.11f, 1};
-constexpr engine::Color kButton{0.55f, 0.36f, 0.12f, 1};
+using UiBuild::kButton;
+using UiBuild::kDim;
+using UiBuild::kWindow;
 
 }  // namespace
 

@@ -10,6 +10,11 @@
 
 namespace Kestrune::UiBuild {
 
+// The popup templates' palette: the dimmed backdrop, the window and its buttons.
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kWindow{0.16f, 0.13f, 0.11f, 1};
+constexpr engine::Color kButton{0.55f, 0.36f, 0.12f, 1};
+
 // A UI object centred on `position` (from the parent's centre) with `size`; a root when parent is null.
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size);
 // A UI object filling its parent (a root when parent is null).

@@ -28,6 +28,17 @@ struct AmountSliderParts {
 // stat, at set-up and at each move (null: nothing changes).
 void SetUpAmountSlider(const AmountSliderParts& parts, std::function<std::shared_ptr<Stat>()> chosen);
 
+// Hands the parts to a picker's fields of the same names.
+template <class Picker>
+void WireAmountSlider(Picker* picker, const AmountSliderParts& parts) {
+    picker->slider = parts.slider;
+    picker->PlusButton = parts.PlusButton;
+    picker->MinusButton = parts.MinusButton;
+    picker->SliderStart = parts.SliderStart;
+    picker->SliderEnd = parts.SliderEnd;
+    picker->SliderCurrent = parts.SliderCurrent;
+}
+
 // The parts laid out under `parent` (a slider between - and +, the range labels under it).
 AmountSliderParts BuildAmountSlider(engine::GameObject* parent, engine::Vector2 position);
 

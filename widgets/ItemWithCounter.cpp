@@ -43,13 +43,7 @@ ItemWithCounter* ItemWithCounter::Build(engine::GameObject* parent, const std::s
     auto* icon = RewardIconUI::Build(root, "ResourceIcon");
     icon->gameObject()->rectTransform()->SetAnchoredPosition({0, 170});
     picker->resourceIcon = icon;
-    auto parts = BuildAmountSlider(root, {0, -60});
-    picker->slider = parts.slider;
-    picker->PlusButton = parts.PlusButton;
-    picker->MinusButton = parts.MinusButton;
-    picker->SliderStart = parts.SliderStart;
-    picker->SliderEnd = parts.SliderEnd;
-    picker->SliderCurrent = parts.SliderCurrent;
+    WireAmountSlider(picker, BuildAmountSlider(root, {0, -60}));
     picker->Amount = ui::AddText(ui::Child(root, "Amount", {-200, -230}, {300, 60}), "", 40);
     picker->Cost = ui::AddText(ui::Child(root, "Cost", {200, -230}, {300, 60}), "", 40);
     return picker;

@@ -28,13 +28,7 @@ ResourceWithCounter* ResourceWithCounter::Build(engine::GameObject* parent, cons
     auto* icon = UI_ResourceIcon::Build(root, "ResourceIcon");
     icon->gameObject()->rectTransform()->SetAnchoredPosition({0, 140});
     picker->resourceIcon = icon;
-    auto parts = BuildAmountSlider(root, {0, -180});
-    picker->slider = parts.slider;
-    picker->PlusButton = parts.PlusButton;
-    picker->MinusButton = parts.MinusButton;
-    picker->SliderStart = parts.SliderStart;
-    picker->SliderEnd = parts.SliderEnd;
-    picker->SliderCurrent = parts.SliderCurrent;
+    WireAmountSlider(picker, BuildAmountSlider(root, {0, -180}));
     return picker;
 }
 
