@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/Popup.h"
+#include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/object/Scene.h"

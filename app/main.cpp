@@ -7,15 +7,10 @@
 
 #include "app/Console.h"
 #include "app/PlayerActions.h"
+#include "app/Registration.h"
 #include "app/ScreenLog.h"
-#include "campaign/CityScene.h"
-#include "cards/CardViewTemplates.h"
-#include "core/AccountPopups.h"
-#include "core/AnswerPopups.h"
-#include "core/ClientSettings.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/LoadingScene.h"
+#include "model/config/ClientSettings.h"
+#include "core/controller/GameController.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/log/Log.h"
@@ -37,12 +32,7 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     services.dataDir = settings.dataDir;
     services.device.deviceId = settings.deviceId;
     engine::services::Services::Current().UseLocal(services);
-    Kestrune::RegisterCoreTemplates();
-    Kestrune::RegisterCardViewTemplates();
-    Kestrune::RegisterAccountPopupTemplates();
-    Kestrune::RegisterAnswerPopupTemplates();
-    Kestrune::LoadingScene::RegisterScene();
-    Kestrune::CityScene::RegisterScene();
+    Kestrune::App::RegisterGame();
     Kestrune::GameController::Instance();
     engine::SceneManager::LoadSceneAsync("Loading");
 }

@@ -18,12 +18,12 @@
 #include <string>
 
 #include "campaign/CityScene.h"
-#include "core/AccountPopups.h"
-#include "core/ClientSettings.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/LoadingScene.h"
-#include "core/Popup.h"
+#include "core/login/AccountPopups.h"
+#include "model/config/ClientSettings.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "core/startup/LoadingScene.h"
+#include "core/popups/Popup.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPump.h"
 #include "engine/object/Scene.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Player.h"
-#include "core/SceneBuild.h"
-#include "core/Stat.h"
+#include "model/player/Player.h"
+#include "core/controller/SceneBuild.h"
+#include "model/player/Stat.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 

@@ -2,7 +2,7 @@
 // The scene "City", the hub a player arrives in after start-up. The hub itself is not built yet:
 // the scene shows the player's name and level and says in the debug log that the hub is missing.
 // Main loop only.
-#include "core/BaseScene.h"
+#include "core/controller/BaseScene.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "campaign/TutorPlayer.h"
 
-#include "core/GameController.h"
+#include "core/controller/GameController.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 #include "cards/CardViewEvent.h"
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/media/SortingGroup.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/TextMesh.h"

@@ -1,6 +1,6 @@
 #include "cards/CardArt.h"
 
-#include "core/GameController.h"
+#include "core/controller/GameController.h"
 
 namespace Kestrune::CardArt {
 namespace {

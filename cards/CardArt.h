@@ -3,7 +3,7 @@
 // Without a game controller (or its collection) each gives an empty result. Main loop only.
 #include <string>
 
-#include "core/GraphicCollection.h"
+#include "core/art/GraphicCollection.h"
 
 namespace Kestrune::CardArt {
 

@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "armies/ChangePosition.h"
-#include "cards/CardRuntime.h"
+#include "widgets/ChangePosition.h"
+#include "model/cards/CardRuntime.h"
 #include "cards/CardViewEvent.h"
 #include "cards/CardframeUI.h"
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/media/Material.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/object/Ref.h"

@@ -2,7 +2,7 @@
 
 #include "cards/CardArt.h"
 #include "cards/CardViewParts.h"
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/tween/Tweens.h"
 
 namespace Kestrune {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "armies/ChangePosition.h"
-#include "cards/CardRuntime.h"
-#include "core/Stat.h"
+#include "widgets/ChangePosition.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 #include "cards/CardViewEvent.h"
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"

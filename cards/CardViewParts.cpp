@@ -5,9 +5,9 @@
 
 #include "cards/CardView.h"
 #include "cards/PopupFullCardInfo.h"
-#include "core/BaseScene.h"
-#include "core/GameController.h"
-#include "core/Player.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/GameController.h"
+#include "model/player/Player.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"

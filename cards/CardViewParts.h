@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cards/CardRuntime.h"
-#include "core/Stat.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
 #include "engine/object/Math.h"
 #include "engine/resources/Sprite.h"
 #include "engine/tween/Tween.h"

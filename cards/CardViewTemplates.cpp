@@ -7,7 +7,7 @@
 #include "cards/CardIconUI.h"
 #include "cards/CardView.h"
 #include "cards/CardframeUI.h"
-#include "core/BaseScene.h"
+#include "core/controller/BaseScene.h"
 #include "engine/resources/Resources.h"
 #include "widgets/CardLinks.h"
 

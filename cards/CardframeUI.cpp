@@ -1,6 +1,6 @@
 #include "cards/CardframeUI.h"
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/GameObject.h"
 
 void CardframeUI::SetColor(engine::Color color) {

@@ -5,8 +5,8 @@
 // client yet: LoadCardInfo says in the log which card it would reveal.
 #include <memory>
 
-#include "cards/CardRuntime.h"
-#include "core/Popup.h"
+#include "model/cards/CardRuntime.h"
+#include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"

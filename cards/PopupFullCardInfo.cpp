@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PopupFrame.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 

@@ -4,8 +4,8 @@
 // part of the client yet: PopulateWithCardInfo says in the log which card it would show.
 #include <memory>
 
-#include "cards/CardRuntime.h"
-#include "core/Popup.h"
+#include "model/cards/CardRuntime.h"
+#include "core/popups/Popup.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/BossData.h"
-#include "campaign/Defender.h"
+#include "records/BossData.h"
+#include "records/Defender.h"
 #include "engine/json/Record.h"
 #include "records/PlayerRecords.h"
 #include "records/ResourceRecords.h"

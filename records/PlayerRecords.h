@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "campaign/BossData.h"
+#include "records/BossData.h"
 #include "engine/json/Record.h"
 #include "records/ArmyRecords.h"
 #include "records/CardRecords.h"
 #include "records/ResourceRecords.h"
-#include "shop/LoginOfferData.h"
-#include "shop/TreasureSlot.h"
-#include "social/Avatar.h"
-#include "social/GuildShort.h"
+#include "records/LoginOfferData.h"
+#include "records/TreasureSlot.h"
+#include "records/Avatar.h"
+#include "records/GuildShort.h"
 
 // Per-player settings of the login answer; the login handling applies them.
 struct PleyerConfig {

@@ -14,7 +14,7 @@ KESTRUNE_RECORD(RequestData, (), ());
 // A request that carries the session: sessionID is the player's session id at the moment the record
 // is built (later logins do not change a record already built). Never log it.
 struct SimpleData : RequestData {
-    SimpleData();  // defined with the game-server client, which owns the session hand-over
+    SimpleData();  // defined with the player, which holds the session
     std::string sessionID;
 };
 KESTRUNE_RECORD(SimpleData, (RequestData), (sessionID));

@@ -1,10 +1,10 @@
 #pragma once
 // The chat client, made on first use on an object "ChatManager" that lives across scenes. The
 // chat lands with the social subsystem; until then StartChat and ShowChat say in the log what
-// they would do. Header-only: the core's scenes call it and the core links before social.
+// they would do. Scenes reach it through the chat hook that RegisterSocial installs.
 #include <string>
 
-#include "core/BaseScene.h"
+#include "core/controller/BaseScene.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 
 namespace Kestrune::GUI {

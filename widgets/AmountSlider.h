@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "widgets/ButtonWithBower.h"
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/object/RectTransform.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/BaseScene.h"
-#include "core/ResourceRuntime.h"
+#include "core/controller/BaseScene.h"
+#include "model/player/ResourceRuntime.h"
 #include "engine/media/Material.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

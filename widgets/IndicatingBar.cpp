@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "core/GameController.h"
-#include "core/Player.h"
-#include "core/UiBuild.h"
+#include "core/controller/GameController.h"
+#include "model/player/Player.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"

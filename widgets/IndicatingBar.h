@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "core/ResourceRuntime.h"
-#include "core/Stat.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"

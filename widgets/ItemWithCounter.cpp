@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 #include "widgets/AmountSlider.h"
 

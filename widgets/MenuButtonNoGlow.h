@@ -7,7 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "core/UiFade.h"
+#include "core/controller/UiFade.h"
 
 class MenuButtonNoGlow : public engine::Behaviour,
                          public engine::IPointerEnterHandler,

@@ -1,6 +1,6 @@
 #include "widgets/Pages.h"
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/ObjectRuntime.h"
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <functional>
 
-#include "core/Player.h"
-#include "core/UiBuild.h"
+#include "model/player/Player.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/WidgetArt.h"

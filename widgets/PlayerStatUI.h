@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

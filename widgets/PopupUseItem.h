@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Popup.h"
-#include "core/ResourceRuntime.h"
+#include "core/popups/Popup.h"
+#include "model/player/ResourceRuntime.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

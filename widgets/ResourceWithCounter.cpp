@@ -1,6 +1,6 @@
 #include "widgets/ResourceWithCounter.h"
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 #include "widgets/AmountSlider.h"
 

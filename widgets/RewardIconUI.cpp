@@ -1,7 +1,7 @@
 #include "widgets/RewardIconUI.h"
 
-#include "core/GameController.h"
-#include "core/UiBuild.h"
+#include "core/controller/GameController.h"
+#include "core/controller/UiBuild.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/media/Camera.h"

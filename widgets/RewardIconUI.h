@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "armies/ChangePosition.h"
-#include "core/ResourceRuntime.h"
-#include "core/Stat.h"
+#include "widgets/ChangePosition.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Preferences.h"
-#include "core/UiBuild.h"
+#include "model/config/Preferences.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

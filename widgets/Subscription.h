@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 
 namespace Kestrune {

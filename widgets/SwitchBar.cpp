@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"

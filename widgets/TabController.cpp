@@ -1,6 +1,6 @@
 #include "widgets/TabController.h"
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"

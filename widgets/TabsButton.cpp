@@ -1,6 +1,6 @@
 #include "widgets/TabsButton.h"
 
-#include "core/UiFade.h"
+#include "core/controller/UiFade.h"
 #include "widgets/TabLabelLook.h"
 #include "widgets/TabsController.h"
 

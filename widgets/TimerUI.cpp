@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/GameController.h"
-#include "core/UiBuild.h"
+#include "core/controller/GameController.h"
+#include "core/controller/UiBuild.h"
 
 namespace Orvenna_Main {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/TimerRuntime.h"
+#include "model/player/TimerRuntime.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

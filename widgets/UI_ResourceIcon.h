@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/ResourceRuntime.h"
+#include "model/player/ResourceRuntime.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "social/Avatar.h"
+#include "records/Avatar.h"
 #include "widgets/CardLinks.h"
 #include "widgets/IndicatingBar.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "armies/Army.h"
-#include "armies/SquadRuntime.h"
-#include "cards/CardRuntime.h"
-#include "core/Player.h"
+#include "model/armies/Army.h"
+#include "model/armies/SquadRuntime.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Player.h"
 #include "tests/core/io/IoTestSupport.h"
 
 namespace army_test {

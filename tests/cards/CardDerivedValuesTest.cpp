@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 #include "tests/cards/CardTestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The three ways a card is built: its stats, their order, bounds and sharing.
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "armies/Army.h"
-#include "armies/SquadRuntime.h"
+#include "model/armies/Army.h"
+#include "model/armies/SquadRuntime.h"
 #include "engine/json/Reader.h"
 #include "tests/cards/CardTestSupport.h"
 

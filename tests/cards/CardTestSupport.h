@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "cards/CardRuntime.h"
-#include "core/ClientSettings.h"
-#include "core/GameConfiguration.h"
-#include "core/Player.h"
+#include "model/cards/CardRuntime.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "tests/support/TestApp.h"
 
 namespace cards_test {

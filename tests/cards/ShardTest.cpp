@@ -1,5 +1,5 @@
 // A shard is ready when it covers its own entry of the card's first tier and no such card is owned.
-#include "cards/Shard.h"
+#include "model/cards/Shard.h"
 
 #include <gtest/gtest.h>
 

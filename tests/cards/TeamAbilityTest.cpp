@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 #include "engine/json/Reader.h"
 #include "records/StaticDataRecords.h"
 #include "tests/cards/CardTestSupport.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/ClientSettings.h"
-#include "core/GameConfiguration.h"
-#include "core/Player.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "engine/json/Reader.h"
 #include "tests/support/TestApp.h"
 #include "tools/sample-server/SampleServer.h"

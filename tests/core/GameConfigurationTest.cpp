@@ -1,4 +1,4 @@
-#include "core/GameConfiguration.h"
+#include "model/config/GameConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/Preferences.h"
+#include "model/config/Preferences.h"
 #include "engine/storage/Prefs.h"
-#include "shop/RuntimeOfferLot.h"
-#include "shop/RuntimeShopLot.h"
+#include "model/shop/RuntimeOfferLot.h"
+#include "model/shop/RuntimeShopLot.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ResourceRuntime.h"
+#include "model/player/ResourceRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameController.h"
+#include "core/controller/GameController.h"
 #include "engine/log/Log.h"
 #include "tests/core/CoreTestSupport.h"
 

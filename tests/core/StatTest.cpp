@@ -1,4 +1,4 @@
-#include "core/Stat.h"
+#include "model/player/Stat.h"
 
 #include <gtest/gtest.h>
 

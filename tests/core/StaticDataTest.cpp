@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConfiguration.h"
-#include "core/Player.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/services/FakeServices.h"
 #include "engine/task/TaskScheduler.h"
 #include "shop/IapManager.h"
+#include "shop/ShopSubsystem.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace {
@@ -21,7 +22,10 @@ using core_test::SampleText;
 
 class StaticDataTest : public core_test::CoreTest {
 protected:
-    StaticDataTest() { services.Install(engine::services::Services::Current()); }
+    StaticDataTest() {
+        services.Install(engine::services::Services::Current());
+        Kestrune::RegisterShop();
+    }
     ~StaticDataTest() override { GameConfiguration::staticDataTransport = nullptr; }
 
     engine::services::FakeServices services;

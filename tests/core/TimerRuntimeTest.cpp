@@ -1,4 +1,4 @@
-#include "core/TimerRuntime.h"
+#include "model/player/TimerRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameController.h"
+#include "core/controller/GameController.h"
 #include "engine/object/ObjectRuntime.h"
 #include "tests/support/TestApp.h"
 
@@ -18,6 +18,9 @@ using Calls = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 class TimerRuntimeTest : public ::testing::Test {
 protected:
+    // The controller ticks the registry; timers no longer bring it into being.
+    TimerRuntimeTest() { GameController::Instance(); }
+
     engine::testing::TestApp app;
     Calls calls;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The least scene a test needs to open popups on: a scaling canvas, a panel with its canvas group,
 // and a plain BaseScene root.
-#include "core/BaseScene.h"
+#include "core/controller/BaseScene.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Canvas.h"

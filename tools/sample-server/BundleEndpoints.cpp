@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "core/AssetBundleManifest.h"
-#include "core/BundleFormat.h"
-#include "core/BundleNames.h"
+#include "core/bundles/AssetBundleManifest.h"
+#include "core/bundles/BundleFormat.h"
+#include "core/bundles/BundleNames.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
 #include "tools/sample-server/SampleServer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "core/ClientSettings.h"
+#include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace {

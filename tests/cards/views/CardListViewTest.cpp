@@ -7,7 +7,7 @@
 #include "cards/CardIconUI.h"
 #include "cards/CardView.h"
 #include "cards/CardframeUI.h"
-#include "core/GraphicCollection.h"
+#include "core/art/GraphicCollection.h"
 #include "engine/object/GameObject.h"
 #include "tests/cards/views/CardViewFixture.h"
 #include "widgets/CardLinks.h"

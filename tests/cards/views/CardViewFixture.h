@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "cards/CardRuntime.h"
+#include "model/cards/CardRuntime.h"
 #include "cards/CardViewTemplates.h"
 #include "cards/PopupFullCardInfo.h"
-#include "core/BaseScene.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/SceneBuild.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "core/controller/SceneBuild.h"
 #include "engine/media/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -4,8 +4,8 @@
 
 #include "cards/Card3D.h"
 #include "cards/CardView.h"
-#include "core/Popup.h"
-#include "core/UiBuild.h"
+#include "core/popups/Popup.h"
+#include "core/controller/UiBuild.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/media/Camera.h"

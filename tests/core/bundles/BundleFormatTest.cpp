@@ -1,6 +1,6 @@
 // The bundle file layout, the name check that guards every path made from a name, and the
 // manifest's reading.
-#include "core/BundleNames.h"
+#include "core/bundles/BundleNames.h"
 #include "engine/log/Log.h"
 #include "tests/core/bundles/BundleTestSupport.h"
 

@@ -2,8 +2,8 @@
 // queries and the question, the downloads one at a time with their counters, and the alerts.
 #include <set>
 
-#include "core/CoroutineExtension.h"
-#include "core/PopupLoading.h"
+#include "core/controller/CoroutineExtension.h"
+#include "core/popups/PopupLoading.h"
 #include "engine/log/Log.h"
 #include "tests/core/bundles/BundleTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The sample server's bundle folder: a full load against it, and HEAD sizes that match the files.
-#include "core/BundleNames.h"
+#include "core/bundles/BundleNames.h"
 #include "engine/net/Http.h"
 #include "tests/core/bundles/BundleTestSupport.h"
 #include "tools/sample-server/BundleEndpoints.h"

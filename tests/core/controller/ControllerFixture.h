@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
-#include "core/BaseScene.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/Player.h"
-#include "core/Popup.h"
-#include "core/UiBuild.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "model/player/Player.h"
+#include "core/popups/Popup.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/media/Camera.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 // The spinner: it blocks the panel and the top popup while it is shown and gives back what it
 // found.
-#include "core/Loader.h"
+#include "core/controller/Loader.h"
 #include "tests/core/controller/ControllerFixture.h"
 
 namespace controller_test {

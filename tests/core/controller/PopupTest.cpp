@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Localisation.h"
-#include "core/PopupOneButton.h"
+#include "core/controller/Localisation.h"
+#include "core/popups/PopupOneButton.h"
 #include "tests/core/controller/ControllerFixture.h"
 
 namespace controller_test {

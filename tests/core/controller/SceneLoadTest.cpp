@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/CoroutineExtension.h"
-#include "core/Loader.h"
-#include "core/SceneLoaderUI.h"
-#include "core/TimerRuntime.h"
+#include "core/controller/CoroutineExtension.h"
+#include "core/controller/Loader.h"
+#include "core/controller/SceneLoaderUI.h"
+#include "model/player/TimerRuntime.h"
 #include "engine/services/FakeRewardedAds.h"
 #include "engine/services/Services.h"
 #include "tests/core/controller/ControllerFixture.h"

@@ -13,19 +13,22 @@
 #include <vector>
 
 #include "battle/BattleStarter.h"
+#include "battle/BattleSubsystem.h"
+#include "campaign/CampaignSubsystem.h"
+#include "cards/CardsSubsystem.h"
 #include "cards/PopupFindCard.h"
 #include "cards/PopupFullCardInfo.h"
-#include "core/BaseScene.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/Localisation.h"
-#include "core/Popup.h"
-#include "core/PopupDialog.h"
-#include "core/PopupLoading.h"
-#include "core/PopupOneButton.h"
-#include "core/PopupRate.h"
-#include "core/PopupReward.h"
-#include "core/PopupWithSkills.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "core/controller/Localisation.h"
+#include "core/popups/Popup.h"
+#include "core/popups/PopupDialog.h"
+#include "core/popups/PopupLoading.h"
+#include "core/popups/PopupOneButton.h"
+#include "core/popups/PopupRate.h"
+#include "core/popups/PopupReward.h"
+#include "core/popups/PopupWithSkills.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
@@ -36,10 +39,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "records/BaseResponse.h"
 #include "records/RequestData.h"
-#include "core/AnswerPopups.h"
+#include "core/popups/AnswerPopups.h"
 #include "tests/core/io/IoTestSupport.h"
 #include "tests/support/UiDriver.h"
 #include "widgets/PopupUseItem.h"
+#include "widgets/WidgetsSubsystem.h"
 
 namespace handling_test {
 
@@ -58,6 +62,10 @@ protected:
     void SetUp() override {
         Kestrune::RegisterCoreTemplates();
         Kestrune::RegisterAnswerPopupTemplates();
+        Kestrune::RegisterWidgets();
+        Kestrune::RegisterCards();
+        Kestrune::RegisterBattle();
+        Kestrune::RegisterCampaign();
         for (const char* name : {"TestScene", "Loading", "City"}) engine::SceneManager::Register(name, &BuildPlainScene);
         Kestrune::Player::Instance().isLoggedIn = true;
         Kestrune::Localisation::Install(translations);
@@ -70,7 +78,7 @@ protected:
 
     Kestrune::GameConfiguration& Config() { return *Kestrune::Player::_gameConfiguration; }
     Kestrune::Player& ThePlayer() { return Kestrune::Player::Instance(); }
-    Kestrune::BattleStarter& Launcher() { return *GameController::Instance().BattleStarter; }
+    Kestrune::BattleStarter& Launcher() { return dynamic_cast<Kestrune::BattleStarter&>(*GameController::Instance().BattleStarter); }
 
     // Posts a request answered with `body`, read as T; steps until every transfer is handled.
     // The answer the callback got, or null when it was not called.

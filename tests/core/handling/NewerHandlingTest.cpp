@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleData.h"
-#include "campaign/BossRuntime.h"
+#include "records/BattleData.h"
+#include "model/campaign/BossRuntime.h"
 #include "tests/core/handling/HandlingTestSupport.h"
 
 namespace handling_test {

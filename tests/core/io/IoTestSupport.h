@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "core/ClientSettings.h"
-#include "core/GameConfiguration.h"
-#include "core/IOManager.h"
-#include "core/Player.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "core/net/IOManager.h"
+#include "model/player/Player.h"
 #include "engine/net/HttpPump.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestGameServer.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IOManager.h"
+#include "core/net/IOManager.h"
 #include "engine/log/Log.h"
 #include "tests/core/io/IoTestSupport.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/BaseScene.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/Loader.h"
-#include "core/PopupLoading.h"
-#include "core/PopupOneButton.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "core/controller/Loader.h"
+#include "core/popups/PopupLoading.h"
+#include "core/popups/PopupOneButton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IOManager.h"
+#include "core/net/IOManager.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
 #include "tests/core/io/IoTestSupport.h"

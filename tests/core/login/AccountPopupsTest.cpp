@@ -1,9 +1,9 @@
 // The account popups as a player uses them: the login and sign-up checks in their order with
 // nothing sent on a refusal, their successful logins, the e-mail rule and the renames.
-#include "core/PopupLogin.h"
-#include "core/PopupPlayerName.h"
-#include "core/PopupSignup.h"
-#include "core/ResourceRuntime.h"
+#include "core/login/PopupLogin.h"
+#include "core/login/PopupPlayerName.h"
+#include "core/login/PopupSignup.h"
+#include "model/player/ResourceRuntime.h"
 #include "tests/core/login/LoginFixture.h"
 
 namespace login_test {

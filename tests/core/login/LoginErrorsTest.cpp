@@ -1,8 +1,8 @@
 // What the player meets for each login error code, and the reactions that send again or restart.
 #include <ostream>
 
-#include "core/PopupLogin.h"
-#include "core/PopupPlayerName.h"
+#include "core/login/PopupLogin.h"
+#include "core/login/PopupPlayerName.h"
 #include "tests/core/login/LoginFixture.h"
 
 namespace login_test {

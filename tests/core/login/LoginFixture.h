@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "core/AccountPopups.h"
-#include "core/BaseScene.h"
-#include "core/ClientSettings.h"
-#include "core/CoreTemplates.h"
-#include "core/Credentials.h"
-#include "core/GameController.h"
-#include "core/IOManager.h"
-#include "core/LoginHandler.h"
-#include "core/Player.h"
-#include "core/PopupOneButton.h"
-#include "core/Preferences.h"
-#include "core/SceneBuild.h"
+#include "campaign/CampaignSubsystem.h"
+#include "core/login/AccountPopups.h"
+#include "core/controller/BaseScene.h"
+#include "model/config/ClientSettings.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/login/Credentials.h"
+#include "core/controller/GameController.h"
+#include "core/net/IOManager.h"
+#include "core/login/LoginHandler.h"
+#include "model/player/Player.h"
+#include "core/popups/PopupOneButton.h"
+#include "model/config/Preferences.h"
+#include "core/controller/SceneBuild.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPump.h"
@@ -46,6 +47,7 @@ protected:
     static void SetUpTestSuite() {
         Kestrune::RegisterCoreTemplates();
         Kestrune::RegisterAccountPopupTemplates();
+        Kestrune::RegisterCampaign();  // the tutorial; its "City" gives way to the plain one below
         engine::SceneManager::Register("Loading",
                                        [](engine::Scene&) { Kestrune::SceneBuild::BuildScene<TestLoadingScene>("Loading"); });
         engine::SceneManager::Register("City",

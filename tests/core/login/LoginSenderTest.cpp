@@ -1,6 +1,6 @@
 // What a login sends and what a successful answer leaves behind: the device login, the e-mail
 // login's hash, the saved login sent again, and a FULL login with nothing to send.
-#include "core/PopupLogin.h"
+#include "core/login/PopupLogin.h"
 #include "engine/crypto/TextEncoding.h"
 #include "tests/core/login/LoginFixture.h"
 

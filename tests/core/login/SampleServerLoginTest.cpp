@@ -1,6 +1,6 @@
 // The sample server's pre-login and login as the client meets them: a device player made and
 // found again, an e-mail account signed up and logged in with its hash, and the refusals.
-#include "core/PopupSignup.h"
+#include "core/login/PopupSignup.h"
 #include "tests/core/login/LoginFixture.h"
 
 namespace login_test {

@@ -1,6 +1,6 @@
 // The social-network login: the profile's e-mail and id as the login, and the login popup's
 // social button as the error reactions wire it.
-#include "core/PopupLogin.h"
+#include "core/login/PopupLogin.h"
 #include "engine/object/Transform.h"
 #include "tests/core/login/LoginFixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/LoginOfferRuntime.h"
+#include "model/shop/LoginOfferRuntime.h"
 #include "tests/core/player/PlayerTestSupport.h"
 
 namespace {

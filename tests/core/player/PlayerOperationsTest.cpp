@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Preferences.h"
+#include "model/config/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/Services.h"

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/ClientSettings.h"
-#include "core/GameConfiguration.h"
-#include "core/IOManager.h"
-#include "core/Player.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "core/net/IOManager.h"
+#include "model/player/Player.h"
 #include "engine/json/Reader.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/support/TestApp.h"

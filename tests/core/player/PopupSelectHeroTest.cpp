@@ -1,13 +1,13 @@
 // The hero choice of a new player, clicked as a player would.
 #include <gtest/gtest.h>
 
-#include "core/BaseScene.h"
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/Player.h"
-#include "core/PopupSelectHero.h"
-#include "core/Preferences.h"
-#include "core/UiBuild.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "model/player/Player.h"
+#include "core/login/PopupSelectHero.h"
+#include "model/config/Preferences.h"
+#include "core/controller/UiBuild.h"
 #include "engine/media/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/IOManager.h"
-#include "core/LoginHandler.h"
-#include "core/Preferences.h"
-#include "shop/LoginOfferRuntime.h"
+#include "core/net/IOManager.h"
+#include "core/login/LoginHandler.h"
+#include "model/config/Preferences.h"
+#include "model/shop/LoginOfferRuntime.h"
 #include "tests/core/player/PlayerTestSupport.h"
 #include "tools/sample-server/SampleServer.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Preferences.h"
+#include "model/config/Preferences.h"
 #include "tests/core/player/PlayerTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Preferences.h"
+#include "model/config/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/Services.h"

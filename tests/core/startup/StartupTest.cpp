@@ -2,9 +2,9 @@
 // requests in order and the preferences they leave, the name check, and a failed static download.
 #include <optional>
 
-#include "core/LoginHandler.h"
-#include "core/PopupPlayerName.h"
-#include "core/PopupLogin.h"
+#include "core/login/LoginHandler.h"
+#include "core/login/PopupPlayerName.h"
+#include "core/login/PopupLogin.h"
 #include "engine/ui/InputField.h"
 #include "tests/core/startup/StartupFixture.h"
 

@@ -1,5 +1,5 @@
 // The switch bar and the side bar, whose open or closed state outlives its scene.
-#include "core/Preferences.h"
+#include "model/config/Preferences.h"
 #include "engine/object/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"

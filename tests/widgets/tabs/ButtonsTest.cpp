@@ -5,7 +5,7 @@
 #include "engine/ui/UiQuery.h"
 #include "tests/widgets/tabs/TabsFixture.h"
 #include "widgets/ButtonWithBower.h"
-#include "widgets/MenuButton.h"
+#include "core/popups/MenuButton.h"
 #include "widgets/MenuButtonNoGlow.h"
 #include "widgets/SlotContainer.h"
 

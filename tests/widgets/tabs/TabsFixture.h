@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientSettings.h"
-#include "core/UiBuild.h"
+#include "model/config/ClientSettings.h"
+#include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Localisation.h"
+#include "core/controller/Localisation.h"
 #include "engine/object/Transform.h"
 #include "tests/widgets/values/ValuesFixture.h"
 #include "widgets/IndicatingBar.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"
 #include "tests/widgets/values/ValuesFixture.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/UiBuild.h"
+#include "core/controller/UiBuild.h"
 #include "engine/input/InputSystem.h"
 #include "engine/media/Camera.h"
 #include "engine/object/RectTransform.h"

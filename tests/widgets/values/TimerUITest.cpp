@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Localisation.h"
-#include "core/TimerRuntime.h"
+#include "core/controller/Localisation.h"
+#include "model/player/TimerRuntime.h"
 #include "tests/widgets/values/ValuesFixture.h"
 #include "widgets/TimerUI.h"
 

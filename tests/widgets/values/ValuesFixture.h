@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/CoreTemplates.h"
-#include "core/GameController.h"
-#include "core/Player.h"
-#include "core/SceneBuild.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
+#include "model/player/Player.h"
+#include "core/controller/SceneBuild.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -1,0 +1,29 @@
+#include "app/Registration.h"
+
+#include "battle/BattleSubsystem.h"
+#include "campaign/CampaignSubsystem.h"
+#include "cards/CardsSubsystem.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/login/AccountPopups.h"
+#include "core/popups/AnswerPopups.h"
+#include "core/startup/LoadingScene.h"
+#include "shop/ShopSubsystem.h"
+#include "social/SocialSubsystem.h"
+#include "widgets/WidgetsSubsystem.h"
+
+namespace Kestrune::App {
+
+void RegisterGame() {
+    RegisterCoreTemplates();
+    RegisterAccountPopupTemplates();
+    RegisterAnswerPopupTemplates();
+    LoadingScene::RegisterScene();
+    RegisterWidgets();
+    RegisterCards();
+    RegisterBattle();
+    RegisterCampaign();
+    RegisterShop();
+    RegisterSocial();
+}
+
+}  // namespace Kestrune::App

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the battle subsystem: installs its launcher on every game controller made from then
+// on. Process-wide; the app and the fixtures that start battles call it once.
+namespace Kestrune {
+
+void RegisterBattle();
+
+}  // namespace Kestrune

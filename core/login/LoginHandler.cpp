@@ -1,0 +1,213 @@
+#include "core/login/LoginHandler.h"
+
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+
+#include "model/config/ClientSettings.h"
+#include "core/login/Credentials.h"
+#include "core/controller/GameController.h"
+#include "core/net/IOManager.h"
+#include "model/player/Player.h"
+#include "core/popups/PopupOneButton.h"
+#include "model/config/Preferences.h"
+#include "engine/log/Log.h"
+#include "engine/object/Ref.h"
+#include "engine/services/Services.h"
+
+namespace Kestrune {
+namespace {
+
+std::string Translate(const std::string& key) { return GameController::Instance().GetTranslate(key); }
+
+std::optional<LoginErrors> LoginErrorNamed(const std::string& text) {
+    LoginErrors code{};
+    if (!boost::describe::enum_from_string(text.c_str(), code)) return std::nullopt;
+    return code;
+}
+
+bool ReadsTrue(const std::string& success) { return IOManager::ReadBooleanText(success).value_or(false); }
+
+}  // namespace
+
+void LoginHandler::Awake() {
+    isLoginDone.AddListener([](bool success) {
+        if (!success) return;
+        engine::services::Services::Current().Analytics().ReportEvent(
+            "LoginWithName " + Player::Instance().playerName(), {});
+    });
+}
+
+void LoginHandler::LoginSender(std::shared_ptr<LoginData> data, AfterLogin afterLoginInstructions) {
+    if (!data) data = std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FAST);
+    _loginData = data;
+    _loginType = data->Type;
+    if (data->Type == LoginType::FAST || (data->Type == LoginType::FULL && data->email && !data->email->empty())) {
+        Send(std::move(data), std::move(afterLoginInstructions));
+        return;
+    }
+    if (data->Type == LoginType::FULL && CheckSaveData()) {
+        _loginData = std::make_shared<LoginDataFromLocalSave>(Preferences::Get().GetString("email"),
+                                                              Credentials::Get().Get("passHash"), LoginType::FULL);
+        Send(_loginData, std::move(afterLoginInstructions));
+        return;
+    }
+    OpenLoginPopup(SocialWiring::NoSavedLogin, std::nullopt);
+}
+
+void LoginHandler::Send(std::shared_ptr<LoginData> data, AfterLogin afterLogin) {
+    engine::Ref<LoginHandler> self(this);
+    IOManager::Instance().SendNewRequest<LoginResponse>(
+        "api/Login", std::move(data), [self, afterLogin = std::move(afterLogin)](std::shared_ptr<LoginResponse> answer) {
+            bool success = ReadsTrue(answer->Success);
+            if (afterLogin) afterLogin(success);
+            if (self) self->isLoginDone.Invoke(success);
+            if (success && !afterLogin) GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
+        });
+}
+
+void LoginHandler::HandleResponse(LoginResponse* data) {
+    if (data == nullptr) return;
+    if (ReadsTrue(data->Success)) ApplySuccess(*data);
+    if (!data->error) return;
+    // Other error texts are left to the common handling's error popup.
+    if (auto code = LoginErrorNamed(data->error->error)) React(*code, *data);
+}
+
+void LoginHandler::ApplySuccess(const LoginResponse& data) {
+    Player& player = Player::Instance();
+    player.SessionId = data.SessionID;
+    player.isLoggedIn = true;
+    const PlayerServerData* block = data.Player.get();
+    if (block) player.SetPlayerName(block->Name);
+    player.SetDefaultArmy(Preferences::Get().GetInt("defaultArmy", 0));
+    if (block) {
+        player.SetAvatarPicture(block->Avatar.graphicPartName);
+        player.SetPlayerID(block->PlayerId);
+        if (block->Config) {
+            GameConfiguration& config = *Player::_gameConfiguration;
+            const PleyerConfig& c = *block->Config;
+            config.Localisation = c.Localization;
+            config.ChatServerIP = c.ChatServerIP;
+            config.ImprovementCardCostModifier = c.ImprovementCardCostModifier;
+            config.ChatServerPort = c.ChatServerPort;
+            config.ChangeNamePrice = c.ChangeNamePrice;
+            config.LoginOfferLevel = c.LoginOfferLevel > 0 ? c.LoginOfferLevel : 10;
+        }
+    }
+    StoreSavedLogin();
+}
+
+void LoginHandler::StoreSavedLogin() {
+    if (!_loginData) return;
+    engine::Prefs& prefs = Preferences::Get();
+    prefs.SetString("email", _loginData->email.value_or(""));
+    // A device login has no hash: none is kept rather than an empty secret.
+    const std::string hash = _loginData->passHash.value_or("");
+    if (hash.empty()) Credentials::Get().Delete("passHash");
+    else Credentials::Get().Set("passHash", hash);
+    prefs.SetString("loginType", boost::describe::enum_to_string(_loginData->Type, "FAST"));
+}
+
+bool LoginHandler::CheckSaveData() {
+    return !Preferences::Get().GetString("email").empty() && !Credentials::Get().Get("passHash").value_or("").empty();
+}
+
+void LoginHandler::OpenAlertDialog(const std::string& msg, const std::string& buttonText,
+                                   std::function<void()> instructions) {
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) {
+        engine::Log::Write("LoginHandler: no current scene for the alert '" + msg + "'");
+        return;
+    }
+    std::string title = Translate("ERROR");
+    std::string button = buttonText.empty() ? "OK" : buttonText;
+    scene->OpenPopup<PopupOneButton>(
+        "PopupOneButton", [title, msg, button, instructions = std::move(instructions)](PopupOneButton* popup) {
+            if (!popup) return;
+            if (popup->Title) popup->Title->SetText(title);
+            if (popup->Message) popup->Message->SetText(msg);
+            if (popup->buttonText) popup->buttonText->SetText(button);
+            if (instructions) popup->onClosePopup.AddListener(instructions);
+            engine::Ref<PopupOneButton> self(popup);
+            if (popup->button) popup->button->onClickEvent.AddListener([self] {
+                if (self) self->Close();
+            });
+        });
+}
+
+void LoginHandler::React(LoginErrors code, const LoginResponse& data) {
+    engine::Ref<LoginHandler> self(this);
+    switch (code) {
+        case LoginErrors::PLAYER_ALREADY_LINKED_BY_DEVICE:
+            if (!_loginData) return;
+            _loginData->newPlayer = false;
+            LoginSender(_loginData);
+            return;
+        case LoginErrors::EXIST_PLAYER_NAME:
+            OpenAlertDialog(Translate("Player with same name already exist. Please choose another name."), "OK",
+                            [self] {
+                                if (self) self->OpenNewNamePopup();
+                            });
+            return;
+        case LoginErrors::PLAYER_ALREADY_LINKED_BY_ACCOUNT:
+            OpenAlertDialog(Translate("This character is already linked to Account."));
+            return;
+        case LoginErrors::EXIST_PAIR_ACCOUNT_PASS:
+            OpenLoginPopup(SocialWiring::ExistingAccount, data.PlayerName);
+            return;
+        case LoginErrors::NOT_EXIST_ACCOUNT:
+            OpenAlertDialog(Translate("Account with this data isn't exist."));
+            return;
+        case LoginErrors::NOT_VALID_PAIR_ACCOUNT_PASS:
+            OpenAlertDialog(Translate("Pair Account - Password is invalid."));
+            return;
+        case LoginErrors::ACCOUNT_IS_FULL:
+            OpenAlertDialog(Translate("Reached the maximum number of characters for this account."));
+            return;
+        case LoginErrors::CAN_NOT_FIND_PLAYER:
+            WipeSavedLoginAndRestart();
+            return;
+        case LoginErrors::NOT_ENOUGH_VERSION:
+            OpenUpdatePopup();
+            return;
+        case LoginErrors::NOT_EXIST_PLAYER_BY_DEVICE:
+        case LoginErrors::NOT_ENOUGH_PARAMS:
+        case LoginErrors::SESSION_EXPIRED:
+            OpenAlertDialog(boost::describe::enum_to_string(code, ""), "Ok", [self, name = data.PlayerName] {
+                if (self) self->OpenLoginPopup(SocialWiring::AfterAlert, name);
+            });
+            return;
+    }
+}
+
+void LoginHandler::OpenUpdatePopup() {
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) return;
+    std::string title = Translate("Game Update Require");
+    std::string message = Translate(
+                              "Virozize do Rade! A new version of the game has been released, you need to update your "
+                              "game from the store to continue the game.") +
+                          " <br><br> \xF0\x9F\x98\x89";
+    std::string button = Translate("Download");
+    scene->OpenPopup<PopupOneButton>("PopupWithMascote", [title, message, button](PopupOneButton* popup) {
+        if (!popup) return;
+        if (popup->Title) popup->Title->SetText(title);
+        if (popup->Message) popup->Message->SetText(message);
+        if (popup->buttonText) popup->buttonText->SetText(button);
+        if (popup->button) popup->button->onClickEvent.AddListener([] {
+            engine::services::Services::Current().Device().OpenURL(ClientSettings::Current().storePageLink);
+        });
+    });
+}
+
+void LoginHandler::WipeSavedLoginAndRestart() {
+    engine::Prefs& prefs = Preferences::Get();
+    prefs.DeleteKey("loginType");
+    prefs.SetString("ComicsCompleted", "false");
+    prefs.DeleteKey("email");
+    Credentials::Get().Delete("passHash");
+    prefs.Save();
+    GameController::Instance().LoadScene("Loading", engine::LoadSceneMode::Single);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,15 @@
+#include "shop/ShopSubsystem.h"
+
+#include <memory>
+
+#include "model/config/GameConfiguration.h"
+#include "shop/IapManager.h"
+
+namespace Kestrune {
+
+void RegisterShop() {
+    GameConfiguration::MakeIapManager.Install(
+        [](const std::vector<std::string>& productIds) { return std::make_shared<Shop::IapManager>(productIds); });
+}
+
+}  // namespace Kestrune
