@@ -2,31 +2,12 @@
 
 #include "core/controller/GameController.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Application.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Ref.h"
+#include "engine/object/Persistent.h"
 #include "engine/services/Services.h"
 
 namespace Kestrune {
-namespace {
 
-struct TutorState {
-    engine::Ref<TutorPlayer> instance;
-};
-
-TutorState& State() { return engine::Application::Current().Service<TutorState>(); }
-
-}  // namespace
-
-TutorPlayer& TutorPlayer::Instance() {
-    TutorState& state = State();
-    if (!state.instance) {
-        auto* go = engine::GameObject::Create("Tutor");
-        engine::DontDestroyOnLoad(go);
-        state.instance = go->AddComponent<TutorPlayer>();
-    }
-    return *state.instance;
-}
+TutorPlayer& TutorPlayer::Instance() { return engine::Persistent<TutorPlayer>::Current("Tutor"); }
 
 void TutorPlayer::FirstStartTutor() {
     engine::Log::Write("TutorPlayer: the tutorial is not built yet; the first start goes straight to City");
@@ -45,9 +26,6 @@ void TutorPlayer::StartTutorDisenchant(std::shared_ptr<ResourceRuntime> card) {
     GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
 }
 
-void TutorPlayer::OnDestroy() {
-    TutorState& state = State();
-    if (state.instance.Get() == this) state.instance = nullptr;
-}
+void TutorPlayer::OnDestroy() { engine::Persistent<TutorPlayer>::Release(this); }
 
 }  // namespace Kestrune

@@ -82,7 +82,7 @@ void Pulse(engine::Component* label, engine::Vector3 peak, float up, float down,
 }
 
 void OpenCardInfo(const std::function<std::shared_ptr<CardRuntime>()>& cardNow) {
-    auto* controller = GameController::instance;
+    auto* controller = GameController::instance.get();
     BaseScene* scene = controller ? controller->scene() : nullptr;
     if (!scene) return;
     scene->OpenPopup<PopupFullCardInfo>("PopUpCardInfo", [cardNow](PopupFullCardInfo* popup) {

@@ -6,22 +6,14 @@
 
 #include "core/controller/BaseScene.h"
 #include "engine/log/Log.h"
-#include "engine/object/GameObject.h"
+#include "engine/object/Persistent.h"
 #include "engine/object/Ref.h"
 
 namespace Kestrune {
 
 class ChatManager : public engine::Behaviour {
 public:
-    static inline ChatManager* instance = nullptr;
-    static ChatManager& Instance() {
-        if (!instance) {
-            auto* go = engine::GameObject::Create("ChatManager");
-            engine::DontDestroyOnLoad(go);
-            instance = go->AddComponent<ChatManager>();
-        }
-        return *instance;
-    }
+    static ChatManager& Instance() { return engine::Persistent<ChatManager>::Current("ChatManager"); }
 
     engine::Ref<BaseScene> scene;  // where the chat window belongs
 
@@ -31,9 +23,7 @@ public:
                                    : "ChatManager: the chat is not built yet; would hide the chat window");
     }
 
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override { engine::Persistent<ChatManager>::Release(this); }
 };
 
 }  // namespace Kestrune

@@ -97,7 +97,7 @@ void RewardIconUI::OnClick() {
         UI_ResourceIcon::OpenItemInfo(resource);
         return;
     }
-    auto* controller = Kestrune::GameController::instance;
+    auto* controller = Kestrune::GameController::instance.get();
     BaseScene* scene = controller ? controller->scene() : nullptr;
     if (!scene) return;
     if (Kestrune::CardLinks::OpenCardInfo)

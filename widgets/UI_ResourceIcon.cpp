@@ -143,7 +143,7 @@ void UI_ResourceIcon::AddInfoAction() {
 }
 
 void UI_ResourceIcon::OpenItemInfo(std::shared_ptr<ResourceRuntime> item) {
-    auto* controller = Kestrune::GameController::instance;
+    auto* controller = Kestrune::GameController::instance.get();
     BaseScene* scene = controller ? controller->scene() : nullptr;
     if (!scene) return;
     scene->OpenPopup<PopupUseItem>("PopupUSeItem", [item](PopupUseItem* popup) {

@@ -6,34 +6,25 @@
 
 namespace Kestrune {
 
-GameController* GameController::instance = nullptr;
+const engine::PersistentPointer<GameController> GameController::instance;
 
-GameController& GameController::Instance() {
-    if (!instance) {
-        auto* go = engine::GameObject::Create("PlayerController");
-        auto* controller = go->AddComponent<GameController>();
-        // Inside a construction scope Awake runs later; the controller is the instance already.
-        if (!instance) instance = controller;
-    }
-    return *instance;
-}
+GameController& GameController::Instance() { return engine::Persistent<GameController>::Current("PlayerController"); }
 
 GameController::GameController() : BattleStarter(BattleLauncher::Factory()), InGameTimers(TimerRuntime::Registry()) {}
 
 GameController::~GameController() = default;
 
 void GameController::Awake() {
-    if (instance && instance != this) return;
+    if (!engine::Persistent<GameController>::Claim(this)) return;
     TakeCarriedComponents();
-    instance = this;
     engine::DontDestroyOnLoad(gameObject());
     StartCoroutine(UpdateTimers());
     CreateSceneLoader();
 }
 
 void GameController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance.get() != this) return;
+    engine::Persistent<GameController>::Release(this);
     _graphics = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/SceneChangeEvent.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Persistent.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/SceneManager.h"
 
@@ -35,7 +36,8 @@ public:
         bool NeededScrollToLastLocation = false;
     };
 
-    static GameController* instance;
+    // The current controller or null; never makes one.
+    static const engine::PersistentPointer<GameController> instance;
     // The single controller; made on first use on an object "PlayerController" living across scenes.
     static GameController& Instance();
 

@@ -15,7 +15,7 @@ void SceneLoaderUI::Hide() { gameObject()->SetActive(false); }
 
 void SceneLoaderUI::OnEnable() {
     if (canvasGroup) Kestrune::FadeGroup(canvasGroup.Get(), 0, 0.3f);
-    auto* controller = Kestrune::GameController::instance;
+    auto* controller = Kestrune::GameController::instance.get();
     BaseScene* scene = controller ? controller->scene() : nullptr;
     oldSceneCanvasGroup = scene ? scene->panelCanvasGroup : nullptr;
     if (auto* panel = oldSceneCanvasGroup.Get()) {

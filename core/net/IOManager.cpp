@@ -11,6 +11,7 @@
 #include "core/popups/PopupOneButton.h"
 #include "engine/crypto/Md5.h"
 #include "engine/loop/Application.h"
+#include "engine/object/Persistent.h"
 #include "engine/storage/DataFolder.h"
 
 namespace Kestrune {
@@ -79,7 +80,6 @@ struct IOManager::ClassState {
         };
     }
     std::string server;
-    engine::Ref<IOManager> instance;
     engine::Ref<Kestrune::LoginHandler> loginHandler;
 };
 
@@ -88,14 +88,8 @@ IOManager::ClassState& IOManager::State() { return engine::Application::Current(
 IOManager::Request::Request() : salt(ClientSettings::Current().requestSalt) {}
 
 IOManager& IOManager::Instance() {
-    ClassState& state = State();
-    if (!state.instance) {
-        auto* go = engine::GameObject::Create("IOManager");
-        auto* client = go->AddComponent<IOManager>();
-        // Inside a construction scope OnEnable runs later; the client is the instance already.
-        if (!state.instance) state.instance = client;
-    }
-    return *state.instance;
+    State();  // the address first: it is read from the settings of this moment
+    return engine::Persistent<IOManager>::Current("IOManager");
 }
 
 Kestrune::LoginHandler* IOManager::LoginHandler() const { return State().loginHandler.Get(); }
@@ -106,7 +100,7 @@ void IOManager::SetServer(std::string fullAdress) { State().server = std::move(f
 
 void IOManager::OnEnable() {
     ClassState& state = State();
-    if (!state.instance) state.instance = this;
+    engine::Persistent<IOManager>::Claim(this);
     engine::DontDestroyOnLoad(gameObject());
     if (!state.loginHandler) {
         Kestrune::LoginHandler* handler = GetComponent<Kestrune::LoginHandler>();
