@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/hooks/BattleLauncher.h"
-#include "records/BattleRequest.h"
+#include "records/BattleRecords.h"
 
 namespace Kestrune {
 

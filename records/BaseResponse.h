@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/BossData.h"
-#include "records/Defender.h"
+#include "records/OpponentRecords.h"
 #include "engine/json/Record.h"
 #include "records/PlayerRecords.h"
 #include "records/ResourceRecords.h"

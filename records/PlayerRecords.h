@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "records/BossData.h"
+#include "records/OpponentRecords.h"
 #include "engine/json/Record.h"
 #include "records/ArmyRecords.h"
 #include "records/CardRecords.h"
 #include "records/ResourceRecords.h"
-#include "records/LoginOfferData.h"
-#include "records/TreasureSlot.h"
-#include "records/Avatar.h"
-#include "records/GuildShort.h"
+#include "records/ShopRecords.h"
+#include "records/SocialRecords.h"
 
 // Per-player settings of the login answer; the login handling applies them.
 struct PleyerConfig {

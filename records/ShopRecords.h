@@ -1,6 +1,8 @@
 #pragma once
 // Wire records of the shop that the static data carries: gem packs and offers, VIP levels and
 // achievements. Members beyond these are read by the shop when it lands.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,3 +33,28 @@ struct VipLevelStatic {
 KESTRUNE_RECORD(VipLevelStatic, (), (Number, OpenArenaBerserk));
 
 }  // namespace Kestrune
+
+// A shop as the shop answers carry it: what the player state reads so far. The shop adds the rest.
+struct ShopData {
+    std::string Id;  // "adShop", "arenaShop", "guildShop", "guildFee" or an event's name
+};
+KESTRUNE_RECORD(ShopData, (), (Id));
+
+// A login offer as the player state carries it.
+struct LoginOfferData {
+    Kestrune::LocalizedText Description;
+    std::string GraphicPartName;
+    int Id = 0;
+    Kestrune::LocalizedText Name;
+    std::shared_ptr<ShopLotData> Offer;  // may be null
+};
+KESTRUNE_RECORD(LoginOfferData, (), (Description, GraphicPartName, Id, Name, Offer));
+
+// A treasure (chest) slot as the player state carries it.
+struct TreasureSlot {
+    int Slot = 0;                    // 1-based
+    std::string Box;                 // the box's item-type key; empty or blank when the slot is empty
+    std::int64_t RemainingTime = 0;  // seconds until the box is ready
+    int RemainingCost = 0;           // premium-currency price of opening it now
+};
+KESTRUNE_RECORD(TreasureSlot, (), (Slot, Box, RemainingTime, RemainingCost));

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "records/Avatar.h"
+#include "records/SocialRecords.h"
 #include "widgets/CardLinks.h"
 #include "widgets/IndicatingBar.h"
 

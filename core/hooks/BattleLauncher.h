@@ -9,7 +9,7 @@
 
 #include "engine/event/Event.h"
 #include "engine/event/Hook.h"
-#include "records/BattleRequest.h"
+#include "records/BattleRecords.h"
 
 namespace Kestrune {
 

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "model/armies/Army.h"
-#include "records/BattleData.h"
-#include "records/BattleRequest.h"
+#include "records/BattleRecords.h"
 #include "model/campaign/BossRuntime.h"
 #include "model/cards/CardRuntime.h"
 #include "model/config/GameConfiguration.h"

@@ -4,7 +4,7 @@
 // rewards. Held by std::shared_ptr; main loop only.
 #include <string>
 
-#include "records/BossData.h"
+#include "records/OpponentRecords.h"
 
 namespace Kestrune {
 

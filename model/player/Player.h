@@ -34,10 +34,9 @@
 #include "records/PlayerRecords.h"
 #include "records/ShopRecords.h"
 #include "model/shop/DailyTask.h"
-#include "records/ShopData.h"
 #include "model/shop/ShopRuntime.h"
 #include "model/shop/TreasureSlotRuntime.h"
-#include "records/GuildShort.h"
+#include "records/SocialRecords.h"
 
 namespace Kestrune {
 

@@ -5,7 +5,7 @@
 
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
-#include "records/LoginOfferData.h"
+#include "records/ShopRecords.h"
 
 namespace Kestrune {
 

@@ -3,7 +3,7 @@
 // texts and refresh timer. Held by std::shared_ptr; main loop only.
 #include <string>
 
-#include "records/ShopData.h"
+#include "records/ShopRecords.h"
 
 namespace Kestrune {
 

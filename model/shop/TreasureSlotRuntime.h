@@ -11,7 +11,7 @@
 #include "model/player/ResourceRuntime.h"
 #include "model/player/Stat.h"
 #include "model/player/TimerRuntime.h"
-#include "records/TreasureSlot.h"
+#include "records/ShopRecords.h"
 
 namespace Kestrune {
 

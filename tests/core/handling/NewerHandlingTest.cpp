@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/BattleData.h"
+#include "records/BattleRecords.h"
 #include "model/campaign/BossRuntime.h"
 #include "tests/core/handling/HandlingTestSupport.h"
 
