@@ -16,10 +16,15 @@ void Card3D::PopulateWithInfo(std::shared_ptr<CardRuntime> card) {
     if (!card) return;
     card_ = std::move(card);
     _cardViewEvent = CardViewEvent();
-    levelStat_ = parts::StatOf(*card_, "LEVEL");
-    healthStat_ = parts::StatOf(*card_, "HEALTH");
-    attackStat_ = parts::StatOf(*card_, "ATTACK");
-    speedStat_ = parts::StatOf(*card_, "SPEED");
+    auto follow = [this](const char* name, engine::Ref<engine::TextMesh> Card3D::*label) {
+        return follow_.Follow(this, *card_, name, [label](Card3D& view, const Stat& stat, bool changed) {
+            view.UpdateStatText((view.*label).Get(), &stat, changed);
+        });
+    };
+    levelStat_ = follow("LEVEL", &Card3D::levelText);
+    healthStat_ = follow("HEALTH", &Card3D::healthText);
+    attackStat_ = follow("ATTACK", &Card3D::attackText);
+    speedStat_ = follow("SPEED", &Card3D::speedText);
 
     if (nameText) nameText->SetText(card_->Name());
     if (levelText && levelStat_) levelText->SetText(std::to_string(levelStat_->EffectiveValue()));
@@ -32,15 +37,7 @@ void Card3D::PopulateWithInfo(std::shared_ptr<CardRuntime> card) {
     if (EvolutionSprite) EvolutionSprite->sprite = parts::BuiltInSprite(parts::EvolutionStarsPath(*card_));
     if (auto* stars = Rarity ? Rarity->GetComponent<engine::SpriteRenderer>() : nullptr)
         stars->sprite = parts::BuiltInSprite("GUI/CardFrameNew/lines-stars/st" + std::to_string(parts::Rarity(*card_)));
-
-    Follow(levelFollow_, levelStat_, &Card3D::levelText);
-    Follow(healthFollow_, healthStat_, &Card3D::healthText);
-    Follow(attackFollow_, attackStat_, &Card3D::attackText);
-    Follow(speedFollow_, speedStat_, &Card3D::speedText);
-    engine::Ref<Card3D> self(this);
-    destroyerFollow_.Follow(std::shared_ptr<engine::Event<>>(card_, &card_->CardDestroyer), [self] {
-        if (auto* view = self.Get()) view->Destroyer();
-    });
+    follow_.FollowDestroyer(this, card_, &Card3D::Destroyer);
 }
 
 void Card3D::ShowArt(const CardRuntime& card) {
@@ -58,17 +55,6 @@ void Card3D::ShowArt(const CardRuntime& card) {
     if (FrameBack) FrameBack->SetSharedMaterial(shirt.backFrame);
 }
 
-void Card3D::Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Stat>& stat,
-                    engine::Ref<engine::TextMesh> Card3D::*label) {
-    engine::Ref<Card3D> self(this);
-    std::weak_ptr<Stat> followed = stat;
-    follow.Follow(Kestrune::ChangeEventOf(stat), [self, followed, label](int oldValue, int newValue) {
-        auto* view = self.Get();
-        auto shown = followed.lock();
-        if (view && shown) view->UpdateStatText((view->*label).Get(), shown.get(), oldValue != newValue);
-    });
-}
-
 void Card3D::SetBasePreview(bool enabled) {
     needPreview = enabled;
     if (!enabled) {
@@ -82,11 +68,9 @@ void Card3D::SetBasePreview(bool enabled) {
 }
 
 void Card3D::UpdateStatText(engine::TextMesh* text, const Stat* stat, bool doScale) {
-    if (!text || !stat) return;
-    text->SetText(_format.Format(stat->EffectiveValue()));
-    text->color = parts::PreviewColor(*stat, engine::Color::white());
-    if (doScale && !parts::IsPulsing(text))
-        parts::Pulse(text, engine::Vector3(1.4f, 1.4f, 1.4f), 0.2f, 0.1f, "CardStat");
+    if (stat)
+        Kestrune::CardStatFollower::Show(text, *stat, {.format = &_format, .peak = {1.4f, 1.4f, 1.4f}, .id = "CardStat"},
+                                         doScale);
 }
 
 void Card3D::MarkLevelStatRed(bool enable) {
@@ -94,7 +78,7 @@ void Card3D::MarkLevelStatRed(bool enable) {
 }
 
 void Card3D::Destroyer() {
-    destroyerFollow_.Reset();
+    follow_.DropDestroyer();
     engine::Object::Destroy(gameObject());
 }
 
@@ -104,11 +88,7 @@ void Card3D::OnPointerClick(engine::PointerEventData&) {
 }
 
 void Card3D::OnDestroy() {
-    levelFollow_.Reset();
-    healthFollow_.Reset();
-    attackFollow_.Reset();
-    speedFollow_.Reset();
-    destroyerFollow_.Reset();
+    follow_.Reset();
     _cardViewEvent.RemoveAllListeners();
     engine::Tweens::CompleteAndKillAll(gameObject());
 }

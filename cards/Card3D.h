@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/cards/CardRuntime.h"
+#include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
 #include "model/player/Stat.h"
 #include "engine/media/SortingGroup.h"
@@ -25,7 +26,6 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "widgets/NumberFormat.h"
-#include "widgets/Subscription.h"
 
 class Card3D : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
@@ -77,17 +77,11 @@ public:
 
 private:
     void ShowArt(const Kestrune::CardRuntime& card);
-    void Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Kestrune::Stat>& stat,
-                engine::Ref<engine::TextMesh> Card3D::*label);
 
     std::shared_ptr<Kestrune::CardRuntime> card_;
     std::shared_ptr<Kestrune::Stat> levelStat_;
     std::shared_ptr<Kestrune::Stat> healthStat_;
     std::shared_ptr<Kestrune::Stat> attackStat_;
     std::shared_ptr<Kestrune::Stat> speedStat_;
-    Kestrune::Subscription<int, int> levelFollow_;
-    Kestrune::Subscription<int, int> healthFollow_;
-    Kestrune::Subscription<int, int> attackFollow_;
-    Kestrune::Subscription<int, int> speedFollow_;
-    Kestrune::Subscription<> destroyerFollow_;
+    Kestrune::CardStatFollower follow_;
 };

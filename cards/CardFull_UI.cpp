@@ -18,10 +18,7 @@ void CardFull_UI::PopulateWithInfo(std::shared_ptr<CardRuntime> card, bool light
     _cardViewEvent = CardViewEvent();
     DropedBack = engine::Event<>();
     CardChangePosition = Kestrune::ChangePosition();
-    levelStat = parts::StatOf(*card, "LEVEL");
-    healthStat = parts::StatOf(*card, "HEALTH");
-    attackStat = parts::StatOf(*card, "ATTACK");
-    speedStat = parts::StatOf(*card, "SPEED");
+    FollowStats(*card);
 
     ShowFrame(previous.get(), *card);
     if (auto* frame = _cardframe.Get()) {
@@ -40,7 +37,6 @@ void CardFull_UI::PopulateWithInfo(std::shared_ptr<CardRuntime> card, bool light
         EvolutionSprite->sprite = parts::BuiltInSprite(parts::EvolutionIconPath(*card));
 
     card_ = std::move(card);
-    FollowStats();
 }
 
 void CardFull_UI::ShowFrame(const CardRuntime* previous, const CardRuntime& card) {
@@ -65,24 +61,19 @@ void CardFull_UI::ShowPicture(const CardRuntime* previous, const CardRuntime& ca
     pictureSprite->material = !lightVersion && _material ? _material : nullptr;
 }
 
-void CardFull_UI::FollowStats() {
-    Follow(levelFollow_, levelStat, [](CardFull_UI& view) -> engine::Text* {
+void CardFull_UI::FollowStats(const CardRuntime& card) {
+    using Label = engine::Text* (*)(CardFull_UI&);
+    auto follow = [this, &card](const char* name, Label label) {
+        return follow_.Follow(this, card, name, [label](CardFull_UI& view, const Stat& stat, bool) {
+            view.UpdateStatText(label(view), &stat);
+        });
+    };
+    levelStat = follow("LEVEL", [](CardFull_UI& view) -> engine::Text* {
         return view._cardframe ? view._cardframe->level.Get() : nullptr;
     });
-    Follow(healthFollow_, healthStat, [](CardFull_UI& view) { return view.healthText.Get(); });
-    Follow(attackFollow_, attackStat, [](CardFull_UI& view) { return view.attackText.Get(); });
-    Follow(speedFollow_, speedStat, [](CardFull_UI& view) { return view.speedText.Get(); });
-}
-
-void CardFull_UI::Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Stat>& stat,
-                         std::function<engine::Text*(CardFull_UI&)> label) {
-    engine::Ref<CardFull_UI> self(this);
-    std::weak_ptr<Stat> followed = stat;
-    follow.Follow(Kestrune::ChangeEventOf(stat), [self, followed, label](int, int) {
-        auto* view = self.Get();
-        auto shown = followed.lock();
-        if (view && shown) view->UpdateStatText(label(*view), shown.get());
-    });
+    healthStat = follow("HEALTH", [](CardFull_UI& view) { return view.healthText.Get(); });
+    attackStat = follow("ATTACK", [](CardFull_UI& view) { return view.attackText.Get(); });
+    speedStat = follow("SPEED", [](CardFull_UI& view) { return view.speedText.Get(); });
 }
 
 void CardFull_UI::SetBasePreview(bool enabled) {
@@ -98,17 +89,11 @@ void CardFull_UI::SetBasePreview(bool enabled) {
 }
 
 void CardFull_UI::UpdateStatText(engine::Text* text, const Stat* stat) {
-    if (!text || !stat) return;
-    text->SetText(_format.Format(stat->EffectiveValue()));
-    text->color = parts::PreviewColor(*stat, engine::Color::white());
-    parts::Pulse(text, engine::Vector3(1.4f, 1.4f, 1), 0.2f, 0.1f);
+    if (stat) Kestrune::CardStatFollower::Show(text, *stat, {.format = &_format, .pulseOverPulse = true}, true);
 }
 
 void CardFull_UI::OnDestroy() {
-    levelFollow_.Reset();
-    healthFollow_.Reset();
-    attackFollow_.Reset();
-    speedFollow_.Reset();
+    follow_.Reset();
     _cardViewEvent.RemoveAllListeners();
     engine::Tweens::CompleteAndKillAll(gameObject());
 }

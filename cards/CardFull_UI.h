@@ -17,6 +17,7 @@
 
 #include "widgets/ChangePosition.h"
 #include "model/cards/CardRuntime.h"
+#include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
 #include "cards/CardframeUI.h"
 #include "model/player/Stat.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "widgets/NumberFormat.h"
-#include "widgets/Subscription.h"
 
 class CardFull_UI : public engine::Behaviour {
 public:
@@ -75,9 +75,7 @@ public:
 private:
     void ShowFrame(const Kestrune::CardRuntime* previous, const Kestrune::CardRuntime& card);
     void ShowPicture(const Kestrune::CardRuntime* previous, const Kestrune::CardRuntime& card, bool lightVersion);
-    void FollowStats();
-    void Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Kestrune::Stat>& stat,
-                std::function<engine::Text*(CardFull_UI&)> label);
+    void FollowStats(const Kestrune::CardRuntime& card);
 
     std::shared_ptr<Kestrune::CardRuntime> card_;
     std::shared_ptr<Kestrune::Stat> levelStat;
@@ -85,8 +83,5 @@ private:
     std::shared_ptr<Kestrune::Stat> attackStat;
     std::shared_ptr<Kestrune::Stat> speedStat;
     std::shared_ptr<Kestrune::Stat> expStat;  // never set
-    Kestrune::Subscription<int, int> levelFollow_;
-    Kestrune::Subscription<int, int> healthFollow_;
-    Kestrune::Subscription<int, int> attackFollow_;
-    Kestrune::Subscription<int, int> speedFollow_;
+    Kestrune::CardStatFollower follow_;
 };

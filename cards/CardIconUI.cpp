@@ -13,7 +13,7 @@ namespace {
 // The colour every card back material carries its tint under.
 constexpr const char* kMaterialColor = "_Color";
 
-bool IsPreviewColor(engine::Color c) { return c == engine::Color::green() || c == engine::Color::red(); }
+const CardStatFollower::Look kLevelLook{.keepOwnColour = true, .up = 0.4f, .down = 0.2f};
 
 }  // namespace
 
@@ -22,7 +22,10 @@ void CardIconUI::PopulateWithInfo(std::shared_ptr<CardRuntime> shown) {
     card = std::move(shown);
     DropedBack = engine::Event<>();
     CardChangePosition = ChangePosition();
-    levelStat = parts::StatOf(*card, "LEVEL");
+    levelStat = follow_.Follow(this, *card, "LEVEL", [](CardIconUI& icon, const Stat&, bool changed) {
+        // Undoing a preview raises equal values; the label still has to drop the previewed level.
+        if (icon.levelStat) CardStatFollower::Show(icon.sideText.Get(), *icon.levelStat, kLevelLook, changed);
+    });
 
     ImageArt art = CardArt::IconUI(card->GraphicPartName());
     if (pictureSprite && art.picture) {
@@ -33,26 +36,12 @@ void CardIconUI::PopulateWithInfo(std::shared_ptr<CardRuntime> shown) {
     if (RaritySprite) RaritySprite->sprite = parts::BuiltInSprite("GUI/CardIcon/rate_" + std::to_string(parts::Rarity(*card)));
     if (EvolutionSprite) EvolutionSprite->sprite = parts::BuiltInSprite(parts::EvolutionStarsPath(*card));
 
-    engine::Ref<CardIconUI> self(this);
-    levelFollow_.Follow(ChangeEventOf(levelStat), [self](int oldValue, int newValue) {
-        auto* icon = self.Get();
-        if (!icon || !icon->sideText) return;
-        // Undoing a preview raises equal values; the label still has to drop the previewed level.
-        icon->ShowLevel(icon->sideText.Get(), icon->levelStat.get(), oldValue != newValue);
-    });
-
     CardShirtArt shirt = CardArt::CardShirt(card->CardTypeId());
     if (FrameImage && shirt.backFrame) FrameImage->color = shirt.backFrame->GetColor(kMaterialColor);
 }
 
-void CardIconUI::UpdateStatText(engine::Text* text, const Stat* stat) { ShowLevel(text, stat, true); }
-
-void CardIconUI::ShowLevel(engine::Text* text, const Stat* stat, bool pulse) {
-    if (!text || !stat) return;
-    text->SetText(std::to_string(stat->EffectiveValue()));
-    const engine::Color equal = IsPreviewColor(text->color) ? engine::Color::white() : text->color;
-    text->color = parts::PreviewColor(*stat, equal);
-    if (pulse && !parts::IsPulsing(text)) parts::Pulse(text, engine::Vector3(1.4f, 1.4f, 1), 0.4f, 0.2f);
+void CardIconUI::UpdateStatText(engine::Text* text, const Stat* stat) {
+    if (stat) CardStatFollower::Show(text, *stat, kLevelLook, true);
 }
 
 void CardIconUI::SetHighlightingEnabled(bool enabled) {
@@ -62,7 +51,7 @@ void CardIconUI::SetHighlightingEnabled(bool enabled) {
 }
 
 void CardIconUI::OnDestroy() {
-    levelFollow_.Reset();
+    follow_.Reset();
     DropedBack.RemoveAllListeners();
     CardChangePosition.RemoveAllListeners();
     engine::Tweens::CompleteAndKillAll(gameObject());

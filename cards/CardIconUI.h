@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardStatFollower.h"
 #include "widgets/ChangePosition.h"
 #include "model/cards/CardRuntime.h"
 #include "model/player/Stat.h"
@@ -18,7 +19,6 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "widgets/Subscription.h"
 
 namespace Kestrune {
 
@@ -59,9 +59,7 @@ public:
     static CardIconUI* Build(engine::GameObject* parent, const std::string& name);
 
 private:
-    void ShowLevel(engine::Text* text, const Stat* stat, bool pulse);
-
-    Subscription<int, int> levelFollow_;
+    CardStatFollower follow_;
 };
 
 }  // namespace Kestrune

@@ -13,10 +13,15 @@ using Kestrune::Stat;
 void CardView::FillCard(std::shared_ptr<CardRuntime> card) {
     if (!card) return;
     _card = std::move(card);
-    _attackStat = parts::StatOf(*_card, "ATTACK");
-    _healthStat = parts::StatOf(*_card, "HEALTH");
-    _levelStat = parts::StatOf(*_card, "LEVEL");
-    _speedStat = parts::StatOf(*_card, "SPEED");
+    auto follow = [this](const char* name, engine::Ref<engine::Text> CardView::*label) {
+        return follow_.Follow(this, *_card, name, [label](CardView& view, const Stat& stat, bool changed) {
+            view.UpdateStatText((view.*label).Get(), &stat, changed);
+        });
+    };
+    _attackStat = follow("ATTACK", &CardView::attackText);
+    _healthStat = follow("HEALTH", &CardView::healthText);
+    _levelStat = follow("LEVEL", &CardView::cardLevelText);
+    _speedStat = follow("SPEED", &CardView::speedText);
 
     if (manacostText) manacostText->SetText(_format.Format(_card->ManaCost()));
     if (cardNameText) cardNameText->SetText(_card->Name());
@@ -36,26 +41,7 @@ void CardView::FillCard(std::shared_ptr<CardRuntime> card) {
         cardSprite->sprite = art.picture;
         if (art.material) cardSprite->material = art.material;
     }
-
-    Follow(levelFollow_, _levelStat, &CardView::cardLevelText);
-    Follow(healthFollow_, _healthStat, &CardView::healthText);
-    Follow(attackFollow_, _attackStat, &CardView::attackText);
-    Follow(speedFollow_, _speedStat, &CardView::speedText);
-    engine::Ref<CardView> self(this);
-    destroyerFollow_.Follow(std::shared_ptr<engine::Event<>>(_card, &_card->CardDestroyer), [self] {
-        if (auto* view = self.Get()) view->Destroyer();
-    });
-}
-
-void CardView::Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Stat>& stat,
-                      engine::Ref<engine::Text> CardView::*label) {
-    engine::Ref<CardView> self(this);
-    std::weak_ptr<Stat> followed = stat;
-    follow.Follow(Kestrune::ChangeEventOf(stat), [self, followed, label](int oldValue, int newValue) {
-        auto* view = self.Get();
-        auto shown = followed.lock();
-        if (view && shown) view->UpdateStatText((view->*label).Get(), shown.get(), oldValue != newValue);
-    });
+    follow_.FollowDestroyer(this, _card, &CardView::Destroyer);
 }
 
 void CardView::SetBasePreview(bool enabled) {
@@ -71,11 +57,9 @@ void CardView::SetBasePreview(bool enabled) {
 }
 
 void CardView::UpdateStatText(engine::Text* text, const Stat* stat, bool doScale) {
-    if (!text || !stat) return;
-    text->SetText(_format.Format(stat->EffectiveValue()));
-    text->color = parts::PreviewColor(*stat, engine::Color::white());
-    if (doScale && !parts::IsPulsing(text))
-        parts::Pulse(text, engine::Vector3(1.4f, 1.4f, 1.4f), 0.2f, 0.1f, "CardStat");
+    if (stat)
+        Kestrune::CardStatFollower::Show(text, *stat, {.format = &_format, .peak = {1.4f, 1.4f, 1.4f}, .id = "CardStat"},
+                                         doScale);
 }
 
 void CardView::MarkLevelStatRed(bool enable) {
@@ -83,7 +67,7 @@ void CardView::MarkLevelStatRed(bool enable) {
 }
 
 void CardView::Destroyer() {
-    destroyerFollow_.Reset();
+    follow_.DropDestroyer();
     engine::Object::Destroy(gameObject());
 }
 
@@ -92,11 +76,7 @@ void CardView::OnPointerClick(engine::PointerEventData&) {
 }
 
 void CardView::OnDestroy() {
-    levelFollow_.Reset();
-    healthFollow_.Reset();
-    attackFollow_.Reset();
-    speedFollow_.Reset();
-    destroyerFollow_.Reset();
+    follow_.Reset();
     onCardClickEvent.RemoveAllListeners();
     engine::Tweens::CompleteAndKillAll(gameObject());
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/cards/CardRuntime.h"
+#include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
 #include "model/player/Stat.h"
 #include "engine/object/Ref.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "widgets/NumberFormat.h"
-#include "widgets/Subscription.h"
 
 class CardView : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
@@ -68,18 +68,11 @@ public:
     static CardView* Build(engine::GameObject* parent, const std::string& name);
 
 private:
-    void Follow(Kestrune::Subscription<int, int>& follow, const std::shared_ptr<Kestrune::Stat>& stat,
-                engine::Ref<engine::Text> CardView::*label);
-
     std::shared_ptr<Kestrune::CardRuntime> _card;
     std::shared_ptr<Kestrune::Stat> _attackStat;
     std::shared_ptr<Kestrune::Stat> _healthStat;
     std::shared_ptr<Kestrune::Stat> _levelStat;
     std::shared_ptr<Kestrune::Stat> _speedStat;
     std::shared_ptr<Kestrune::Stat> _expStat;  // never set
-    Kestrune::Subscription<int, int> attackFollow_;
-    Kestrune::Subscription<int, int> healthFollow_;
-    Kestrune::Subscription<int, int> levelFollow_;
-    Kestrune::Subscription<int, int> speedFollow_;
-    Kestrune::Subscription<> destroyerFollow_;
+    Kestrune::CardStatFollower follow_;
 };

@@ -8,9 +8,7 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
 #include "model/player/Player.h"
-#include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/Tweens.h"
 
 namespace Kestrune::CardViewParts {
 
@@ -61,25 +59,6 @@ std::string EvolutionStarsPath(const CardRuntime& card) {
 }
 
 engine::SpritePtr BuiltInSprite(const std::string& path) { return engine::Resources::LoadSprite(path); }
-
-engine::Color PreviewColor(const Stat& stat, engine::Color whenEqual) {
-    const int effective = stat.EffectiveValue();
-    if (effective > stat.BaseValue()) return engine::Color::green();
-    if (effective < stat.BaseValue()) return engine::Color::red();
-    return whenEqual;
-}
-
-bool IsPulsing(const engine::Component* label) { return label && engine::Tweens::IsTweening(label->transform()); }
-
-void Pulse(engine::Component* label, engine::Vector3 peak, float up, float down, engine::TweenId id) {
-    if (!label) return;
-    auto* place = label->transform();
-    auto pulse = engine::Tweens::NewSequence();
-    pulse.Append(engine::Tweens::Scale(place, peak, up))
-        .Append(engine::Tweens::Scale(place, engine::Vector3(1, 1, 1), down))
-        .SetTarget(label);
-    if (!id.empty()) pulse.SetId(std::move(id));
-}
 
 void OpenCardInfo(const std::function<std::shared_ptr<CardRuntime>()>& cardNow) {
     auto* controller = GameController::instance.get();

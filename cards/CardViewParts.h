@@ -1,7 +1,7 @@
 #pragma once
 // What the four card views share: the rarity class and its frame colour, the built-in sprites of
-// fraction and evolution marks, the preview colour of a stat, the stat pulse and the preview that
-// opens the card info popup. Main loop only.
+// fraction and evolution marks and the preview that opens the card info popup (following the
+// card's stats is CardStatFollower). Main loop only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,11 +10,6 @@
 #include "model/player/Stat.h"
 #include "engine/object/Math.h"
 #include "engine/resources/Sprite.h"
-#include "engine/tween/Tween.h"
-
-namespace engine {
-class Component;
-}
 
 namespace Kestrune::CardViewParts {
 
@@ -40,15 +35,6 @@ std::string EvolutionIconPath(const CardRuntime& card);
 std::string EvolutionStarsPath(const CardRuntime& card);
 // A built-in picture; null when nothing is registered at the path.
 engine::SpritePtr BuiltInSprite(const std::string& path);
-
-// Green when the effective value is above the base, red when below, `whenEqual` otherwise.
-engine::Color PreviewColor(const Stat& stat, engine::Color whenEqual);
-
-// A running scale tween on the label's place (also inside a sequence).
-bool IsPulsing(const engine::Component* label);
-// Scales the label's place to `peak` in `up` seconds and back to 1 in `down` seconds; the
-// sequence's target is the label, so completing the label's tweens completes it.
-void Pulse(engine::Component* label, engine::Vector3 peak, float up, float down, engine::TweenId id = {});
 
 // The preview listener: on the current scene opens "PopUpCardInfo" and, once it is open, fills it
 // with the card `cardNow` gives then. Nothing without a current scene.
