@@ -9,28 +9,16 @@
 #include <vector>
 
 #include "model/cards/CardRuntime.h"
-#include "model/config/ClientSettings.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameTest.h"
 
 namespace cards_test {
 
-class CardTest : public ::testing::Test {
+class CardTest : public engine::testing::GameTest<> {
 protected:
-    CardTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        Kestrune::ClientSettings::Current().dataDir = app.dataDir();
-    }
-    ~CardTest() override { Kestrune::ClientSettings::Current() = saved_; }
-
     Kestrune::GameConfiguration& Config() { return *Kestrune::Player::_gameConfiguration; }
     Kestrune::Player& ThePlayer() { return Kestrune::Player::Instance(); }
-
-    engine::testing::TestApp app;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 inline Kestrune::ResourceData Need(std::string type, int amount) {

@@ -9,30 +9,18 @@
 #include <sstream>
 #include <string>
 
-#include "model/config/ClientSettings.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
 #include "engine/json/Reader.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameTest.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace core_test {
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public engine::testing::GameTest<> {
 protected:
-    CoreTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        Kestrune::ClientSettings::Current().dataDir = app.dataDir();
-    }
-    ~CoreTest() override { Kestrune::ClientSettings::Current() = saved_; }
-
     Kestrune::GameConfiguration& Config() { return *Kestrune::Player::_gameConfiguration; }
     Kestrune::Player& ThePlayer() { return Kestrune::Player::Instance(); }
-
-    engine::testing::TestApp app;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 // The body the sample server answers for a static-data endpoint.

@@ -17,7 +17,6 @@
 #include "core/bundles/AssetBundleCache.h"
 #include "core/controller/BaseScene.h"
 #include "core/bundles/BundleFormat.h"
-#include "model/config/ClientSettings.h"
 #include "core/controller/CoreTemplates.h"
 #include "model/config/GameConfiguration.h"
 #include "core/controller/GameController.h"
@@ -33,8 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "tests/support/TestApp.h"
-#include "tests/support/TestGameServer.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -86,13 +84,15 @@ inline std::shared_ptr<Kestrune::AssetBundle> LoadInMemory(const TestBundle& b) 
 
 using engine::testing::BuildPlainScene;
 
-class BundleTest : public ::testing::Test {
+// The hosts outlive the app: the client lets go of its connections first.
+struct BundleHosts {
+    engine::testing::TestGameServer server;
+    engine::testing::TestGameServer otherHost;
+    std::unique_ptr<kestrune::tools::SampleServer> sample;  // for the suites that use it
+};
+
+class BundleTest : public engine::testing::GameTest<BundleHosts> {
 protected:
-    BundleTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        Kestrune::ClientSettings::Current().dataDir = app.dataDir();
-    }
-    ~BundleTest() override { Kestrune::ClientSettings::Current() = saved_; }
 
     void SetUp() override {
         Kestrune::RegisterCoreTemplates();
@@ -181,15 +181,8 @@ protected:
     }
     static size_t ActiveTransfers() { return engine::net::HttpPump::Get().ActiveCount(); }
 
-    engine::testing::TestGameServer server;  // before the app: the client lets go of its connections first
-    engine::testing::TestGameServer otherHost;
-    std::unique_ptr<kestrune::tools::SampleServer> sample;  // for the suites that use it
-    engine::testing::TestApp app;
     engine::testing::UiDriver ui{app};
     int doneCalls = 0;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace bundle_test

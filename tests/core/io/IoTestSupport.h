@@ -8,29 +8,18 @@
 #include <string>
 #include <thread>
 
-#include "model/config/ClientSettings.h"
 #include "model/config/GameConfiguration.h"
 #include "core/net/IOManager.h"
 #include "model/player/Player.h"
 #include "engine/net/HttpPump.h"
-#include "tests/support/TestApp.h"
-#include "tests/support/TestGameServer.h"
+#include "tests/support/GameTest.h"
 
 namespace io_test {
 
-class IoTest : public ::testing::Test {
+class IoTest : public engine::testing::GameTest<engine::testing::ServerFirst> {
 protected:
-    IoTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        auto& settings = Kestrune::ClientSettings::Current();
-        settings.dataDir = app.dataDir();
-        settings.server = server.baseUrl();
-        settings.requestSalt = "0123456789abcdefghij";
-    }
-    ~IoTest() override {
-        Kestrune::GameConfiguration::staticDataTransport = nullptr;
-        Kestrune::ClientSettings::Current() = saved_;
-    }
+    IoTest() { UseServer(server); }
+    ~IoTest() override { Kestrune::GameConfiguration::staticDataTransport = nullptr; }
 
     Kestrune::IOManager& Io() { return Kestrune::IOManager::Instance(); }
 
@@ -43,12 +32,6 @@ protected:
         app.Step();
         return StepUntil([] { return engine::net::HttpPump::Get().ActiveCount() == 0; });
     }
-
-    engine::testing::TestGameServer server;  // before the app: the client lets go of its connections first
-    engine::testing::TestApp app;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace io_test

@@ -29,8 +29,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeServices.h"
-#include "tests/support/TestApp.h"
-#include "tests/support/TestGameServer.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -42,7 +41,13 @@ inline constexpr const char* kLoginPath = "/Skarvel/api/Login";
 class TestLoadingScene : public BaseScene {};
 class TestCityScene : public BaseScene {};
 
-class LoginTest : public ::testing::Test {
+// Both servers outlive the app: the client lets go of its kept-alive connections first.
+struct LoginServers {
+    engine::testing::TestGameServer server;
+    std::unique_ptr<kestrune::tools::SampleServer> sample;  // made by the suites that talk to it
+};
+
+class LoginTest : public engine::testing::GameTest<LoginServers> {
 protected:
     static void SetUpTestSuite() {
         Kestrune::RegisterCoreTemplates();
@@ -55,15 +60,10 @@ protected:
     }
 
     LoginTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        auto& settings = Kestrune::ClientSettings::Current();
-        settings.dataDir = app.dataDir();
-        settings.server = server.baseUrl();
-        settings.requestSalt = "0123456789abcdefghij";
-        settings.loginSalt = kSalt;
+        UseServer(server);
+        Kestrune::ClientSettings::Current().loginSalt = kSalt;
         services.Install(engine::services::Services::Current());
     }
-    ~LoginTest() override { Kestrune::ClientSettings::Current() = saved_; }
 
     void SetUp() override {
         Kestrune::GameController::Instance();
@@ -131,16 +131,9 @@ protected:
         return R"({"Success":"false","error":{"error":")" + code + R"("},"PlayerName":"Hilda"})";
     }
 
-    // Both servers before the app: the client lets go of its kept-alive connections first.
-    engine::testing::TestGameServer server;
-    std::unique_ptr<kestrune::tools::SampleServer> sample;  // made by the suites that talk to it
-    engine::testing::TestApp app;
     engine::testing::UiDriver ui{app};
     engine::services::FakeServices services;
     engine::LogCapture log;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace login_test

@@ -10,14 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "model/config/ClientSettings.h"
 #include "model/config/GameConfiguration.h"
 #include "core/net/IOManager.h"
 #include "model/player/Player.h"
 #include "engine/json/Reader.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/support/TestApp.h"
-#include "tests/support/TestGameServer.h"
+#include "tests/support/GameTest.h"
 
 namespace player_test {
 
@@ -43,16 +41,9 @@ inline std::string List(const std::vector<std::string>& items) {
     return text + "]";
 }
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public engine::testing::GameTest<engine::testing::ServerFirst> {
 protected:
-    PlayerTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        auto& settings = Kestrune::ClientSettings::Current();
-        settings.dataDir = app.dataDir();
-        settings.server = server.baseUrl();
-        settings.requestSalt = "0123456789abcdefghij";
-    }
-    ~PlayerTest() override { Kestrune::ClientSettings::Current() = saved_; }
+    PlayerTest() { UseServer(server); }
 
     // The static data the client would have downloaded at start.
     void LoadStaticData() {
@@ -96,9 +87,6 @@ protected:
         return resource ? *resource : nullptr;
     }
 
-    engine::testing::TestGameServer server;  // before the app: the client lets go of its connections first
-    engine::testing::TestApp app;
-
 private:
     template <class T>
     static T Read(const std::string& endpoint) {
@@ -106,8 +94,6 @@ private:
         EXPECT_TRUE(read.has_value()) << endpoint;
         return read ? *read : T{};
     }
-
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace player_test

@@ -19,7 +19,7 @@ protected:
     // One server for the suite, so that it outlives each test's client and its kept connections.
     static void SetUpTestSuite() {
         kestrune::tools::SampleServerOptions options;
-        options.requestSalt = "0123456789abcdefghij";
+        options.requestSalt = kRequestSalt;
         options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
         sample = new kestrune::tools::SampleServer(options);
         ASSERT_TRUE(sample->Start());

@@ -32,8 +32,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeServices.h"
-#include "tests/support/TestApp.h"
-#include "tests/support/TestGameServer.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -43,7 +42,7 @@ inline constexpr const char* kService = "/Skarvel/";
 inline constexpr const char* kBundles = "/vyr_bundles/2020_bfx/Android/";
 inline constexpr const char* kLoginSalt = "Tq4Wz8Lm2Xc6R";
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public engine::testing::GameTest<engine::testing::ServerFirst> {
 protected:
     static void SetUpTestSuite() {
         Kestrune::RegisterCoreTemplates();
@@ -53,12 +52,9 @@ protected:
     }
 
     StartupTest() {
-        saved_ = Kestrune::ClientSettings::Current();
+        UseServer(server);
         auto& settings = Kestrune::ClientSettings::Current();
-        settings.dataDir = app.dataDir();
-        settings.server = server.baseUrl();
         settings.bundleHosts = {server.baseUrl()};
-        settings.requestSalt = "0123456789abcdefghij";
         settings.loginSalt = kLoginSalt;
         services.device->systemLanguage = "English";
         services.Install(engine::services::Services::Current());
@@ -66,7 +62,6 @@ protected:
         ServeManifest({});
         server.On(std::string(kService) + "api/Login", TestResponse::Json(LoginAnswer("Odin")));
     }
-    ~StartupTest() override { Kestrune::ClientSettings::Current() = saved_; }
 
     using TestResponse = engine::testing::TestResponse;
 
@@ -172,14 +167,9 @@ protected:
     engine::Prefs& Prefs() { return Kestrune::Preferences::Get(); }
     Kestrune::GameConfiguration& Config() { return *Kestrune::Player::_gameConfiguration; }
 
-    engine::testing::TestGameServer server;  // before the app: the client lets go of its connections first
-    engine::testing::TestApp app;
     engine::testing::UiDriver ui{app};
     engine::services::FakeServices services;
     engine::LogCapture log;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace startup_test

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/config/ClientSettings.h"
 #include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace widgets_test {
@@ -25,14 +24,15 @@ inline engine::GameObject* MakeCanvas(const std::string& name) {
     return go;
 }
 
-class WidgetTest : public ::testing::Test {
+// Made before the app: listeners may still write here while the app tears objects down.
+struct WidgetRecords {
+    std::vector<std::string> calls;
+    engine::LogCapture log;
+};
+
+class WidgetTest : public engine::testing::GameTest<WidgetRecords> {
 protected:
-    WidgetTest() {
-        saved_ = Kestrune::ClientSettings::Current();
-        Kestrune::ClientSettings::Current().dataDir = app.dataDir();
-        canvas = MakeCanvas("Canvas");
-    }
-    ~WidgetTest() override { Kestrune::ClientSettings::Current() = saved_; }
+    WidgetTest() { canvas = MakeCanvas("Canvas"); }
 
     // A page (the content of a tab) below the tab bar, shown or hidden as a template leaves it.
     engine::GameObject* Page(const std::string& name, bool shown) {
@@ -46,15 +46,8 @@ protected:
         return n;
     }
 
-    // Declared before the app: listeners may still write here while the app tears objects down.
-    std::vector<std::string> calls;
-    engine::LogCapture log;
-    engine::testing::TestApp app;
     engine::testing::UiDriver ui{app};
     engine::GameObject* canvas = nullptr;
-
-private:
-    Kestrune::ClientSettings saved_;
 };
 
 }  // namespace widgets_test
