@@ -311,10 +311,10 @@ void GraphicCollection::OpenAlertDialog(std::string msg, std::function<void()> o
     }
     OpenOneButtonAlert(
         *scene, "PopupOneButton", {.message = std::move(msg), .buttonText = "OK"},
-        [](PopupOneButton& alert) { if (!alert.IsClosed()) alert.Close(); },
-        {.setUp = [onClose](PopupOneButton& alert) {
-            if (onClose) alert.onClosePopup.AddListener(onClose);
-        }});
+        [](PopupOneButton& alert) {
+            if (!alert.IsClosed()) alert.Close();
+        },
+        {.onClose = std::move(onClose)});
 }
 
 void GraphicCollection::CompleteLoad(const Done& isDone) {

@@ -122,10 +122,7 @@ void LoginHandler::OpenAlertDialog(const std::string& msg, const std::string& bu
     OpenOneButtonAlert(
         *scene, "PopupOneButton",
         {.title = Translate("ERROR"), .message = msg, .buttonText = buttonText.empty() ? "OK" : buttonText},
-        [](PopupOneButton& popup) { popup.Close(); },
-        {.setUp = [instructions = std::move(instructions)](PopupOneButton& popup) {
-            if (instructions) popup.onClosePopup.AddListener(instructions);
-        }});
+        [](PopupOneButton& popup) { popup.Close(); }, {.onClose = std::move(instructions)});
 }
 
 void LoginHandler::React(LoginErrors code, const LoginResponse& data) {

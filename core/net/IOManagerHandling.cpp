@@ -179,8 +179,7 @@ void OpenBottleOffer(BaseScene* scene, const char* bottleType, const char* messa
                            controller.GetTranslate(message), controller.GetTranslate("Drink"));
 }
 
-// "PopUpOneButton" with the message and button text as given; the button's action replaces its
-// earlier listeners and gets the popup.
+// "PopUpOneButton" with the texts as given; its action replaces the button's earlier listeners.
 void OpenErrorPopup(BaseScene* scene, std::string message, std::string buttonText,
                     std::function<void(PopupOneButton&)> onClick) {
     if (!scene) return;

@@ -9,8 +9,8 @@ namespace Kestrune {
 
 void OpenOneButtonAlert(BaseScene& scene, const std::string& templateName, AlertText text,
                         std::function<void(PopupOneButton&)> onClick, AlertOptions options) {
-    auto fill = [text = std::move(text), onClick = std::move(onClick),
-                 options = std::move(options)](PopupOneButton* popup) {
+    scene.OpenPopup<PopupOneButton>(templateName, [text = std::move(text), onClick = std::move(onClick),
+                                                   options = std::move(options)](PopupOneButton* popup) {
         if (!popup) return;
         // Translated at opening, not at the call: the language may arrive while the opening waits.
         auto shown = [&](const std::string& value) {
@@ -20,6 +20,7 @@ void OpenOneButtonAlert(BaseScene& scene, const std::string& templateName, Alert
         if (popup->Message) popup->Message->SetText(shown(text.message));
         if (popup->buttonText) popup->buttonText->SetText(shown(text.buttonText));
         if (options.moveToTop) popup->transform()->SetAsLastSibling();
+        if (options.onClose) popup->onClosePopup.AddListener(options.onClose);
         if (options.setUp) options.setUp(*popup);
         if (!popup->button) return;
         if (options.replaceListeners) popup->button->onClickEvent.RemoveAllListeners();
@@ -28,8 +29,7 @@ void OpenOneButtonAlert(BaseScene& scene, const std::string& templateName, Alert
         popup->button->onClickEvent.AddListener([self, onClick] {
             if (PopupOneButton* alive = self.Get()) onClick(*alive);
         });
-    };
-    scene.OpenPopup<PopupOneButton>(templateName, std::move(fill));
+    });
 }
 
 }  // namespace Kestrune
