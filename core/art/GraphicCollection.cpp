@@ -15,7 +15,7 @@
 #include "model/player/Player.h"
 #include "core/bundles/PopupBundlesUpdate.h"
 #include "core/popups/PopupLoading.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
@@ -132,18 +132,13 @@ void GraphicCollection::ShowNetworkErrorMessage() {
         engine::Log::Write("GraphicCollection: no current scene to show the network alert on");
         return;
     }
-    scene->OpenPopup<PopupOneButton>("PopUpOneButton", [](PopupOneButton* alert) {
-        if (!alert) return;
-        if (alert->Message) alert->Message->SetText(Translate(kNoConnection));
-        if (alert->buttonText) alert->buttonText->SetText(Translate("Reconnect"));
-        if (!alert->button) return;
-        alert->button->onClickEvent.RemoveAllListeners();
-        engine::Ref<PopupOneButton> self(alert);
-        alert->button->onClickEvent.AddListener([self] {
+    OpenOneButtonAlert(
+        *scene, "PopUpOneButton", {.message = kNoConnection, .buttonText = "Reconnect"},
+        [](PopupOneButton& alert) {
             GameController::Instance().LoadScene("Loading");
-            if (PopupOneButton* shown = self.Get()) shown->Close();
-        });
-    });
+            alert.Close();
+        },
+        {.translate = true, .replaceListeners = true});
 }
 
 engine::Task GraphicCollection::AssetBundlesLoader(Done isDone, int load) {
@@ -217,33 +212,28 @@ void GraphicCollection::AskToDownload(std::shared_ptr<const SizeTable> table, in
         engine::Log::Write("GraphicCollection: no current scene to ask for the download on");
         return;
     }
-    const std::string title = Translate("Content Download Require");
     const std::string message =
         Translate(
             "Welcome to the World of Scandinavian Myths! Before we can start you must download some files "
             "with overall size") +
         " <br>" + Mb(total) + "MB <br>" + Translate("Please confirm download and wait a little bit.") +
         "<br> \xF0\x9F\x98\x89";
-    const std::string button = Translate("Download");
     engine::Ref<GraphicCollection> self(this);
-    scene->OpenPopup<PopupOneButton>("PopupWithMascote", [=](PopupOneButton* question) {
-        if (!question) return;
-        if (question->Title) question->Title->SetText(title);
-        if (question->Message) question->Message->SetText(message);
-        if (question->buttonText) question->buttonText->SetText(button);
-        // Closing the question would leave the load waiting for ever: downloading is the only way on.
-        if (question->ExitButton) SetActive(question->ExitButton.Get(), false);
-        if (!question->button) return;
-        engine::Ref<PopupOneButton> shown(question);
-        auto started = std::make_shared<bool>(false);
-        question->button->onClickEvent.AddListener([self, shown, table, total, isDone, load, started] {
+    auto started = std::make_shared<bool>(false);
+    OpenOneButtonAlert(
+        *scene, "PopupWithMascote",
+        {.title = Translate("Content Download Require"), .message = message, .buttonText = Translate("Download")},
+        [self, table, total, isDone, load, started](PopupOneButton& question) {
             if (*started) return;  // one download pass, however often it is pressed
             *started = true;
             if (GraphicCollection* g = self.Get())
                 g->StartLoadStep(load, g->AssetsDownloader(table, total, isDone, load));
-            if (PopupOneButton* q = shown.Get()) q->Close();
-        });
-    });
+            question.Close();
+        },
+        {.setUp = [](PopupOneButton& question) {
+            // Closing the question would leave the load waiting for ever: downloading is the only way on.
+            if (question.ExitButton) SetActive(question.ExitButton.Get(), false);
+        }});
 }
 
 engine::Task GraphicCollection::AssetsDownloader(std::shared_ptr<const SizeTable> table, int64_t total, Done isDone,
@@ -319,17 +309,12 @@ void GraphicCollection::OpenAlertDialog(std::string msg, std::function<void()> o
         engine::Log::Write("GraphicCollection: no current scene to show the alert on");
         return;
     }
-    scene->OpenPopup<PopupOneButton>("PopupOneButton", [msg, onClose](PopupOneButton* alert) {
-        if (!alert) return;
-        if (alert->Message) alert->Message->SetText(msg);
-        if (alert->buttonText) alert->buttonText->SetText("OK");
-        engine::Ref<PopupOneButton> self(alert);
-        if (alert->button)
-            alert->button->onClickEvent.AddListener([self] {
-                if (PopupOneButton* shown = self.Get(); shown && !shown->IsClosed()) shown->Close();
-            });
-        if (onClose) alert->onClosePopup.AddListener(onClose);
-    });
+    OpenOneButtonAlert(
+        *scene, "PopupOneButton", {.message = std::move(msg), .buttonText = "OK"},
+        [](PopupOneButton& alert) {
+            if (!alert.IsClosed()) alert.Close();
+        },
+        {.onClose = std::move(onClose)});
 }
 
 void GraphicCollection::CompleteLoad(const Done& isDone) {

@@ -6,7 +6,7 @@
 #include "core/controller/Localisation.h"
 #include "core/controller/Metric.h"
 #include "model/player/Player.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "core/controller/SceneLoaderUI.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -156,16 +156,8 @@ void GameController::ShowAlert(const std::string& msg) {
         engine::Log::Write("GameController: no current scene to show the alert '" + msg + "' on");
         return;
     }
-    std::string message = GetTranslate(msg);
-    current->OpenPopup<PopupOneButton>("PopupOneButton", [message](PopupOneButton* popup) {
-        if (!popup) return;
-        if (popup->Message) popup->Message->text = message;
-        if (popup->buttonText) popup->buttonText->text = "OK";
-        engine::Ref<PopupOneButton> self(popup);
-        if (popup->button) popup->button->onClickEvent.AddListener([self] {
-            if (self) self->Close();
-        });
-    });
+    OpenOneButtonAlert(*current, "PopupOneButton", {.message = GetTranslate(msg), .buttonText = "OK"},
+                       [](PopupOneButton& popup) { popup.Close(); });
 }
 
 void GameController::ShowLoginOffers() {

@@ -2,7 +2,7 @@
 
 #include "core/controller/BaseScene.h"
 #include "core/login/PopupLogin.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "core/login/PopupPassword.h"
 #include "core/login/PopupPlayerName.h"
 #include "core/login/PopupSignup.h"
@@ -48,15 +48,8 @@ void OpenPlainAlert(BaseScene* scene, const std::string& message) {
         engine::Log::Write("Account popup: no scene for the alert '" + message + "'");
         return;
     }
-    scene->OpenPopup<PopupOneButton>("PopupOneButton", [message](PopupOneButton* popup) {
-        if (!popup) return;
-        if (popup->Message) popup->Message->SetText(message);
-        if (popup->buttonText) popup->buttonText->SetText("OK");
-        engine::Ref<PopupOneButton> self(popup);
-        if (popup->button) popup->button->onClickEvent.AddListener([self] {
-            if (self) self->Close();
-        });
-    });
+    OpenOneButtonAlert(*scene, "PopupOneButton", {.message = message, .buttonText = "OK"},
+                       [](PopupOneButton& popup) { popup.Close(); });
 }
 
 bool IsNameAccepted(std::string_view name) {

@@ -8,7 +8,7 @@
 #include "core/controller/GameController.h"
 #include "core/net/IOManager.h"
 #include "model/player/Player.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "model/config/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
@@ -119,20 +119,10 @@ void LoginHandler::OpenAlertDialog(const std::string& msg, const std::string& bu
         engine::Log::Write("LoginHandler: no current scene for the alert '" + msg + "'");
         return;
     }
-    std::string title = Translate("ERROR");
-    std::string button = buttonText.empty() ? "OK" : buttonText;
-    scene->OpenPopup<PopupOneButton>(
-        "PopupOneButton", [title, msg, button, instructions = std::move(instructions)](PopupOneButton* popup) {
-            if (!popup) return;
-            if (popup->Title) popup->Title->SetText(title);
-            if (popup->Message) popup->Message->SetText(msg);
-            if (popup->buttonText) popup->buttonText->SetText(button);
-            if (instructions) popup->onClosePopup.AddListener(instructions);
-            engine::Ref<PopupOneButton> self(popup);
-            if (popup->button) popup->button->onClickEvent.AddListener([self] {
-                if (self) self->Close();
-            });
-        });
+    OpenOneButtonAlert(
+        *scene, "PopupOneButton",
+        {.title = Translate("ERROR"), .message = msg, .buttonText = buttonText.empty() ? "OK" : buttonText},
+        [](PopupOneButton& popup) { popup.Close(); }, {.onClose = std::move(instructions)});
 }
 
 void LoginHandler::React(LoginErrors code, const LoginResponse& data) {
@@ -183,21 +173,16 @@ void LoginHandler::React(LoginErrors code, const LoginResponse& data) {
 void LoginHandler::OpenUpdatePopup() {
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) return;
-    std::string title = Translate("Game Update Require");
     std::string message = Translate(
                               "Virozize do Rade! A new version of the game has been released, you need to update your "
                               "game from the store to continue the game.") +
                           " <br><br> \xF0\x9F\x98\x89";
-    std::string button = Translate("Download");
-    scene->OpenPopup<PopupOneButton>("PopupWithMascote", [title, message, button](PopupOneButton* popup) {
-        if (!popup) return;
-        if (popup->Title) popup->Title->SetText(title);
-        if (popup->Message) popup->Message->SetText(message);
-        if (popup->buttonText) popup->buttonText->SetText(button);
-        if (popup->button) popup->button->onClickEvent.AddListener([] {
+    OpenOneButtonAlert(
+        *scene, "PopupWithMascote",
+        {.title = Translate("Game Update Require"), .message = std::move(message), .buttonText = Translate("Download")},
+        [](PopupOneButton&) {
             engine::services::Services::Current().Device().OpenURL(ClientSettings::Current().storePageLink);
         });
-    });
 }
 
 void LoginHandler::WipeSavedLoginAndRestart() {

@@ -8,7 +8,7 @@
 #include "core/login/LoginHandler.h"
 #include "model/player/Player.h"
 #include "core/popups/PopupLoading.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "engine/crypto/Md5.h"
 #include "engine/loop/Application.h"
 #include "engine/object/Persistent.h"
@@ -31,19 +31,8 @@ void OpenReconnectAlert(std::string message, std::function<void(PopupOneButton&)
         engine::Log::Write("IOManager: no current scene to show the reconnect alert on");
         return;
     }
-    scene->OpenPopup<PopupOneButton>("PopUpOneButton", [message, onReconnect](PopupOneButton* alert) {
-        if (!alert) return;
-        GameController& controller = GameController::Instance();
-        if (alert->Message) alert->Message->SetText(controller.GetTranslate(message));
-        if (alert->buttonText) alert->buttonText->SetText(controller.GetTranslate("Reconnect"));
-        alert->transform()->SetAsLastSibling();
-        if (!alert->button) return;
-        alert->button->onClickEvent.RemoveAllListeners();
-        engine::Ref<PopupOneButton> self = alert;
-        alert->button->onClickEvent.AddListener([self, onReconnect] {
-            if (PopupOneButton* shown = self.Get()) onReconnect(*shown);
-        });
-    });
+    OpenOneButtonAlert(*scene, "PopUpOneButton", {.message = std::move(message), .buttonText = "Reconnect"},
+                       std::move(onReconnect), {.translate = true, .moveToTop = true, .replaceListeners = true});
 }
 
 engine::DataFolder LocalFolder() { return engine::DataFolder(ClientSettings::Current().dataDir); }

@@ -22,7 +22,7 @@
 #include "core/controller/Metric.h"
 #include "model/player/Player.h"
 #include "core/popups/PopupDialog.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "core/popups/PopupRate.h"
 #include "core/popups/PopupReward.h"
 #include "core/popups/PopupWithSkills.h"
@@ -178,23 +178,12 @@ void OpenBottleOffer(BaseScene* scene, const char* bottleType, const char* messa
                            controller.GetTranslate(message), controller.GetTranslate("Drink"));
 }
 
-// "PopUpOneButton" with the message and button text as given; the button's action replaces its
-// earlier listeners and gets the popup.
+// "PopUpOneButton" with the texts as given; its action replaces the button's earlier listeners.
 void OpenErrorPopup(BaseScene* scene, std::string message, std::string buttonText,
                     std::function<void(PopupOneButton&)> onClick) {
     if (!scene) return;
-    scene->OpenPopup<PopupOneButton>("PopUpOneButton", [message = std::move(message), buttonText = std::move(buttonText),
-                                                        onClick = std::move(onClick)](PopupOneButton* p) {
-        if (!p) return;
-        if (p->Message) p->Message->SetText(message);
-        if (p->buttonText) p->buttonText->SetText(buttonText);
-        if (!p->button) return;
-        p->button->onClickEvent.RemoveAllListeners();
-        engine::Ref<PopupOneButton> self(p);
-        p->button->onClickEvent.AddListener([self, onClick] {
-            if (PopupOneButton* shown = self.Get()) onClick(*shown);
-        });
-    });
+    OpenOneButtonAlert(*scene, "PopUpOneButton", {.message = std::move(message), .buttonText = std::move(buttonText)},
+                       std::move(onClick), {.replaceListeners = true});
 }
 
 void LoadSceneNow(const char* name) { GameController::Instance().LoadScene(name); }

@@ -16,7 +16,7 @@
 #include "core/controller/Localisation.h"
 #include "core/login/LoginHandler.h"
 #include "model/player/Player.h"
-#include "core/popups/PopupOneButton.h"
+#include "core/popups/OneButtonAlert.h"
 #include "core/login/PopupPlayerName.h"
 #include "core/login/PopupSelectHero.h"
 #include "core/login/PopupSignup.h"
@@ -61,19 +61,14 @@ void StoreComicsCompleted() {
 // A table that did not read: the transport opened no alert for it, so this one offers the
 // same restart the GET alert does.
 void OpenStaticDataAlert(BaseScene& scene) {
-    scene.OpenPopup<PopupOneButton>("PopUpOneButton", [](PopupOneButton* alert) {
-        if (!alert) return;
-        GameController& controller = GameController::Instance();
-        if (alert->Message) alert->Message->SetText(controller.GetTranslate("Cannot connect to server... Please try reconnect."));
-        if (alert->buttonText) alert->buttonText->SetText(controller.GetTranslate("Reconnect"));
-        if (!alert->button) return;
-        alert->button->onClickEvent.RemoveAllListeners();
-        engine::Ref<PopupOneButton> self(alert);
-        alert->button->onClickEvent.AddListener([self] {
+    OpenOneButtonAlert(
+        scene, "PopUpOneButton",
+        {.message = "Cannot connect to server... Please try reconnect.", .buttonText = "Reconnect"},
+        [](PopupOneButton& alert) {
             GameController::Instance().LoadScene("Loading");
-            if (self) self->Close();
-        });
-    });
+            alert.Close();
+        },
+        {.translate = true, .replaceListeners = true});
 }
 
 }  // namespace
