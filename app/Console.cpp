@@ -4,7 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-namespace kestrune::app {
+namespace Kestrune::App {
 
 Console::Console() {}
 
@@ -32,4 +32,4 @@ std::optional<std::string> Console::Poll() {
     }
 }
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace kestrune::app {
+namespace Kestrune::App {
 
 class Console {
 public:
@@ -17,4 +17,4 @@ private:
     bool eof_ = false;
 };
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

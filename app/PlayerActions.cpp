@@ -8,7 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
-namespace kestrune::app {
+namespace Kestrune::App {
 namespace {
 constexpr int kFinger = 0;
 
@@ -32,7 +32,7 @@ bool PlayerActions::Click(const std::string& textOrName) {
     engine::Vector2 point;
     std::string why;
     engine::UiQuery::TouchPointOf(target, point, why);
-    engine::InputSystem::Get().TouchDown(kFinger, point);
+    engine::InputSystem::Current().TouchDown(kFinger, point);
     step_ = Step::Release;
     return true;
 }
@@ -59,7 +59,7 @@ bool PlayerActions::Busy() {
     case Step::Idle:
         return false;
     case Step::Release:
-        engine::InputSystem::Get().TouchUp(kFinger);
+        engine::InputSystem::Current().TouchUp(kFinger);
         step_ = field_ ? Step::TypeText : Step::Idle;
         return true;
     case Step::TypeText:
@@ -74,4 +74,4 @@ bool PlayerActions::Busy() {
     return false;
 }
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

@@ -11,7 +11,7 @@ class GameObject;
 class InputField;
 }  // namespace engine
 
-namespace kestrune::app {
+namespace Kestrune::App {
 
 class PlayerActions {
 public:
@@ -30,4 +30,4 @@ private:
     std::string text_;
 };
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

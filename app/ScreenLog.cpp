@@ -10,11 +10,11 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/UiQuery.h"
 
-namespace kestrune::app {
+namespace Kestrune::App {
 namespace {
 
 std::string ActiveSceneName() {
-    auto* s = engine::ObjectRuntime::Get().activeScene();
+    auto* s = engine::ObjectRuntime::Current().activeScene();
     return s ? s->name() : "";
 }
 
@@ -63,4 +63,4 @@ void ScreenLog::PrintScreen() {
     for (Popup* p : OpenPopups()) out_ << "popup " << Describe(p) << std::endl;
 }
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace kestrune::app {
+namespace Kestrune::App {
 
 class ScreenLog {
 public:
@@ -25,4 +25,4 @@ private:
     std::map<uint64_t, std::string> shown_;  // popups on screen, by handle key
 };
 
-}  // namespace kestrune::app
+}  // namespace Kestrune::App

@@ -9,14 +9,14 @@
 #include "app/PlayerActions.h"
 #include "app/Registration.h"
 #include "app/ScreenLog.h"
-#include "model/config/ClientSettings.h"
 #include "core/controller/GameController.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/Services.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace {
@@ -41,7 +41,7 @@ void StartGame(const Kestrune::ClientSettings& settings) {
 // game server would keep them.
 constexpr const char* kSampleStateFile = "sample-server-state.json";
 
-void LoadSampleState(kestrune::tools::SampleServer& sample, const std::filesystem::path& dataDir) {
+void LoadSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
     auto text = engine::DataFolder(dataDir).ReadText(kSampleStateFile);
     if (!text) return;
     boost::system::error_code error;
@@ -49,7 +49,7 @@ void LoadSampleState(kestrune::tools::SampleServer& sample, const std::filesyste
     if (!error && state.is_object()) sample.state() = state.as_object();
 }
 
-void SaveSampleState(kestrune::tools::SampleServer& sample, const std::filesystem::path& dataDir) {
+void SaveSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
     engine::DataFolder(dataDir).WriteText(kSampleStateFile, boost::json::serialize(sample.state()));
 }
 
@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<kestrune::tools::SampleServer> sample;
+    std::unique_ptr<Kestrune::Tools::SampleServer> sample;
     if (settings.server.empty()) {
-        kestrune::tools::SampleServerOptions options;
+        Kestrune::Tools::SampleServerOptions options;
         options.requestSalt = settings.requestSalt;
         options.loginSalt = settings.loginSalt;
-        sample = std::make_unique<kestrune::tools::SampleServer>(options);
+        sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
         LoadSampleState(*sample, settings.dataDir);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
         engine::Application app;
         app.targetFrameRate = 30;
         StartGame(settings);
-        kestrune::app::ScreenLog screen(std::cout);
-        kestrune::app::Console console;
-        kestrune::app::PlayerActions actions(std::cout);
+        Kestrune::App::ScreenLog screen(std::cout);
+        Kestrune::App::Console console;
+        Kestrune::App::PlayerActions actions(std::cout);
         bool quit = false;
         double waitUntil = 0;
         auto started = std::chrono::steady_clock::now();

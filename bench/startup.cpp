@@ -18,17 +18,17 @@
 #include <string>
 
 #include "campaign/CityScene.h"
-#include "core/login/AccountPopups.h"
-#include "model/config/ClientSettings.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
-#include "core/startup/LoadingScene.h"
+#include "core/login/AccountPopups.h"
 #include "core/popups/Popup.h"
+#include "core/startup/LoadingScene.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPump.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
+#include "model/config/ClientSettings.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
@@ -44,12 +44,12 @@ struct StartFigures {
     bool reachedCity = false;
 };
 
-kestrune::tools::SampleServer& Sample() {
+Kestrune::Tools::SampleServer& Sample() {
     static auto* sample = [] {
-        kestrune::tools::SampleServerOptions options;
+        Kestrune::Tools::SampleServerOptions options;
         options.requestSalt = Kestrune::ClientSettings::Current().requestSalt;
         options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
-        auto* s = new kestrune::tools::SampleServer(options);
+        auto* s = new Kestrune::Tools::SampleServer(options);
         if (!s->Start()) std::fprintf(stderr, "the sample server did not start\n");
         Kestrune::RegisterCoreTemplates();
         Kestrune::RegisterAccountPopupTemplates();
@@ -102,7 +102,7 @@ StartFigures RunStart(const std::filesystem::path& dataDir, const std::string& d
         for (int frame = 0; Clock::now() < limit && !InCity();) {
             // While a transfer is in flight the loop only pumps: game time stands still, so a
             // fast spin does not run the game's clocks ahead.
-            const bool inFlight = engine::net::HttpPump::Get().ActiveCount() > 0;
+            const bool inFlight = engine::net::HttpPump::Current().ActiveCount() > 0;
             const auto t0 = Clock::now();
             app.Step(inFlight ? 0.0 : kFrame);
             const double spent = std::chrono::duration<double>(Clock::now() - t0).count();

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "model/player/Player.h"
 #include "core/controller/SceneBuild.h"
-#include "model/player/Stat.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "model/player/Player.h"
+#include "model/player/Stat.h"
 
 namespace Kestrune {
 

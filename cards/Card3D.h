@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "model/cards/CardRuntime.h"
 #include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
-#include "model/player/Stat.h"
 #include "engine/media/SortingGroup.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/TextMesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
 #include "widgets/NumberFormat.h"
 
 class Card3D : public engine::Behaviour, public engine::IPointerClickHandler {

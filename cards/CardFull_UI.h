@@ -15,12 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "widgets/ChangePosition.h"
-#include "model/cards/CardRuntime.h"
 #include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
 #include "cards/CardframeUI.h"
-#include "model/player/Stat.h"
 #include "engine/media/Material.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/object/Ref.h"
@@ -28,6 +25,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
+#include "widgets/ChangePosition.h"
 #include "widgets/NumberFormat.h"
 
 class CardFull_UI : public engine::Behaviour {

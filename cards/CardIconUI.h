@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "cards/CardStatFollower.h"
-#include "widgets/ChangePosition.h"
-#include "model/cards/CardRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
+#include "widgets/ChangePosition.h"
 
 namespace Kestrune {
 

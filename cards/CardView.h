@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "model/cards/CardRuntime.h"
 #include "cards/CardStatFollower.h"
 #include "cards/CardViewEvent.h"
-#include "model/player/Stat.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
 #include "widgets/NumberFormat.h"
 
 class CardView : public engine::Behaviour, public engine::IPointerClickHandler {

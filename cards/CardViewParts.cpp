@@ -7,8 +7,8 @@
 #include "cards/PopupFullCardInfo.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
 #include "engine/resources/Resources.h"
+#include "model/player/Player.h"
 
 namespace Kestrune::CardViewParts {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "model/cards/CardRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/object/Math.h"
 #include "engine/resources/Sprite.h"
+#include "model/cards/CardRuntime.h"
+#include "model/player/Stat.h"
 
 namespace Kestrune::CardViewParts {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/popups/PopupFrame.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 

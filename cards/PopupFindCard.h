@@ -5,11 +5,11 @@
 // client yet: LoadCardInfo says in the log which card it would reveal.
 #include <memory>
 
-#include "model/cards/CardRuntime.h"
 #include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "model/cards/CardRuntime.h"
 
 class PopupFindCard : public Popup {
 public:

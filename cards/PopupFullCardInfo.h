@@ -4,10 +4,10 @@
 // part of the client yet: PopulateWithCardInfo says in the log which card it would show.
 #include <memory>
 
-#include "model/cards/CardRuntime.h"
 #include "core/popups/Popup.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
+#include "model/cards/CardRuntime.h"
 
 class PopupFullCardInfo : public Popup {
 public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "records/OpponentRecords.h"
 #include "engine/json/Record.h"
+#include "records/OpponentRecords.h"
 #include "records/PlayerRecords.h"
 #include "records/ResourceRecords.h"
 

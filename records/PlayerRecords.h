@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "records/OpponentRecords.h"
 #include "engine/json/Record.h"
 #include "records/ArmyRecords.h"
 #include "records/CardRecords.h"
+#include "records/OpponentRecords.h"
 #include "records/ResourceRecords.h"
 #include "records/ShopRecords.h"
 #include "records/SocialRecords.h"

@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "model/player/Stat.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/player/Stat.h"
 
 namespace Kestrune::GUI {
 

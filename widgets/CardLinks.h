@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/controller/BaseScene.h"
-#include "model/player/ResourceRuntime.h"
 #include "engine/media/Material.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
 #include "engine/resources/Sprite.h"
+#include "model/player/ResourceRuntime.h"
 
 namespace Kestrune {
 

@@ -3,11 +3,11 @@
 #include <climits>
 
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
 #include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "model/player/Player.h"
 #include "widgets/WidgetArt.h"
 
 using Kestrune::ResourceRuntime;

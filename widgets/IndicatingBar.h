@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "widgets/NumberFormat.h"
 #include "widgets/Subscription.h"
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "widgets/RewardIconUI.h"
 #include "widgets/Subscription.h"
 

@@ -2,12 +2,12 @@
 // MenuButton with the hover overlay alone: a click raises onClickEvent; pointer enter fades the
 // overlay to 1 in 0.5 s, pointer exit to 0 in 0.25 s, each first stopping its running fades. Not
 // a Selectable (see MenuButton). Main loop only.
+#include "core/controller/UiFade.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "core/controller/UiFade.h"
 
 class MenuButtonNoGlow : public engine::Behaviour,
                          public engine::IPointerEnterHandler,

@@ -37,7 +37,7 @@ void Pages::SetLimit(int lim, std::function<void()> onLimitReached) {
 
 Pages* BuildPages(engine::GameObject* parent, std::string name, engine::Vector2 position) {
     namespace ui = Kestrune::UiBuild;
-    auto& runtime = engine::ObjectRuntime::Get();
+    auto& runtime = engine::ObjectRuntime::Current();
     runtime.BeginConstruction();
     auto* go = ui::Child(parent, std::move(name), position, {600, 140});
     auto* pages = go->AddComponent<Pages>();

@@ -3,10 +3,10 @@
 #include <climits>
 #include <functional>
 
-#include "model/player/Player.h"
 #include "core/controller/UiBuild.h"
 #include "engine/object/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "model/player/Player.h"
 #include "widgets/WidgetArt.h"
 
 namespace Kestrune {

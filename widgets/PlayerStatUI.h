@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/player/Stat.h"
 #include "widgets/IndicatingBar.h"
 #include "widgets/Subscription.h"
 

@@ -1,7 +1,7 @@
 #include "widgets/PopupUseItem.h"
 
-#include "core/popups/PopupFrame.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 

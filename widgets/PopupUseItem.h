@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/popups/Popup.h"
-#include "model/player/ResourceRuntime.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
 
 // How the popup acts on its item.
 enum class UseItemTypes : int { USE = 0, BUY = 1, BUY_AND_USE = 2 };

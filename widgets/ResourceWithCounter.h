@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "widgets/UI_ResourceIcon.h"
 
 namespace Kestrune::GUI {

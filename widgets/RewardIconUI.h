@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "widgets/ChangePosition.h"
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -22,6 +19,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
+#include "widgets/ChangePosition.h"
 #include "widgets/Subscription.h"
 
 class RewardIconUI : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "model/config/Preferences.h"
 #include "core/controller/UiBuild.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "model/config/Preferences.h"
 
 namespace Orvenna_Main::Scripts::GUI {
 namespace {
@@ -64,7 +64,7 @@ void SideBar::Place() {
 }
 
 void SideBar::Start() {
-    bool hidden = (hideOnStart && IsBlank(barID)) || Kestrune::Preferences::Get().GetInt(PreferenceKey(barID), 0) <= 0;
+    bool hidden = (hideOnStart && IsBlank(barID)) || Kestrune::Preferences::Current().GetInt(PreferenceKey(barID), 0) <= 0;
     tweenTime = 0;
     if (hidden) HidePanel(false);
     else ShowPanel();
@@ -109,13 +109,13 @@ void SideBar::MoveOnAxis(float to, float seconds, std::function<void()> onStart,
 
 void SideBar::Remember(int open) const {
     if (IsBlank(barID)) return;
-    Kestrune::Preferences::Get().SetInt(PreferenceKey(barID), open);
+    Kestrune::Preferences::Current().SetInt(PreferenceKey(barID), open);
 }
 
 SideBar* BuildSideBar(engine::GameObject* parent, std::string name, SideBar::Position position, engine::Vector2 size,
                       std::string barID, engine::Vector2 openButtonAt) {
     namespace ui = Kestrune::UiBuild;
-    auto& runtime = engine::ObjectRuntime::Get();
+    auto& runtime = engine::ObjectRuntime::Current();
     runtime.BeginConstruction();  // the bar places itself once its buttons are wired
     auto* go = ui::Child(parent, std::move(name), {0, 0}, size);
     ui::AddImage(go, {0.12f, 0.1f, 0.09f, 0.95f});

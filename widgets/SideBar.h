@@ -10,8 +10,8 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
-#include "engine/object/Ref.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 
 namespace Orvenna_Main::Scripts::GUI {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/player/Stat.h"
 #include "engine/event/Event.h"
+#include "model/player/Stat.h"
 
 namespace Kestrune {
 

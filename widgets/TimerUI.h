@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "model/player/TimerRuntime.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
+#include "model/player/TimerRuntime.h"
 #include "widgets/Subscription.h"
 
 namespace Orvenna_Main {

@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
 #include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
+#include "model/player/Player.h"
 #include "widgets/PopupUseItem.h"
 #include "widgets/WidgetArt.h"
 

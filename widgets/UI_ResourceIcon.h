@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "model/player/ResourceRuntime.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "model/player/ResourceRuntime.h"
 #include "records/SocialRecords.h"
 #include "widgets/CardLinks.h"
 #include "widgets/IndicatingBar.h"

@@ -1,7 +1,7 @@
 #include "widgets/WidgetArt.h"
 
-#include "core/controller/GameController.h"
 #include "core/art/GraphicCollection.h"
+#include "core/controller/GameController.h"
 #include "engine/resources/Resources.h"
 
 namespace Kestrune::WidgetArt {

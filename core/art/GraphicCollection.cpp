@@ -7,18 +7,18 @@
 
 #include "core/bundles/AssetBundleCache.h"
 #include "core/bundles/AssetBundleRequest.h"
-#include "core/controller/BaseScene.h"
 #include "core/bundles/BundleNames.h"
-#include "core/controller/CoroutineExtension.h"
-#include "model/config/GameConfiguration.h"
-#include "core/controller/GameController.h"
-#include "model/player/Player.h"
 #include "core/bundles/PopupBundlesUpdate.h"
-#include "core/popups/PopupLoading.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoroutineExtension.h"
+#include "core/controller/GameController.h"
 #include "core/popups/OneButtonAlert.h"
+#include "core/popups/PopupLoading.h"
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
 #include "engine/object/GameObject.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/bundles/BundleNames.h"
-#include "model/config/GameConfiguration.h"
 #include "core/art/GraphicCollection.h"
-#include "model/player/Player.h"
+#include "core/bundles/BundleNames.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {

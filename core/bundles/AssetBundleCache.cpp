@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "core/bundles/BundleNames.h"
-#include "model/config/ClientSettings.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
+#include "model/config/ClientSettings.h"
 
 namespace Kestrune {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/controller/CoroutineExtension.h"
-#include "core/hooks/ChatHooks.h"
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
+#include "core/hooks/ChatHooks.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "model/player/Player.h"
 
 namespace {
 

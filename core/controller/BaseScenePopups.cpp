@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "core/controller/BaseScene.h"
-#include "core/popups/Popup.h"
 #include "core/controller/UiFade.h"
+#include "core/popups/Popup.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"

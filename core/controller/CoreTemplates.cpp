@@ -2,11 +2,11 @@
 
 #include "core/art/GraphicCollection.h"
 #include "core/controller/Loader.h"
+#include "core/controller/SceneLoaderUI.h"
+#include "core/login/PopupSelectHero.h"
 #include "core/popups/PopupLoading.h"
 #include "core/popups/PopupOneButton.h"
-#include "core/login/PopupSelectHero.h"
 #include "core/popups/PopupTwoButtons.h"
-#include "core/controller/SceneLoaderUI.h"
 
 namespace Kestrune {
 

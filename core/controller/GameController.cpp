@@ -1,8 +1,8 @@
 #include "core/controller/GameController.h"
 
 #include "core/hooks/BattleLauncher.h"
-#include "model/player/TimerRuntime.h"
 #include "engine/object/GameObject.h"
+#include "model/player/TimerRuntime.h"
 
 namespace Kestrune {
 

@@ -1,19 +1,19 @@
 // The game controller's scenes, overlay, spinner, translation, alerts, login offers and ads.
 #include <algorithm>
 
-#include "core/controller/GameController.h"
 #include "core/art/GraphicCollection.h"
+#include "core/controller/GameController.h"
 #include "core/controller/Localisation.h"
 #include "core/controller/Metric.h"
-#include "model/player/Player.h"
-#include "core/popups/OneButtonAlert.h"
 #include "core/controller/SceneLoaderUI.h"
+#include "core/hooks/OfferHooks.h"
+#include "core/popups/OneButtonAlert.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
-#include "core/hooks/OfferHooks.h"
+#include "model/player/Player.h"
 #include "model/shop/LoginOfferRuntime.h"
 
 namespace Kestrune {

@@ -4,8 +4,8 @@
 
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
-#include "core/popups/Popup.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/Popup.h"
 #include "engine/loop/Application.h"
 #include "engine/resources/Resources.h"
 

@@ -10,7 +10,7 @@ namespace Kestrune {
 class Credentials {
 public:
     Credentials();
-    static engine::CredentialStore& Get();
+    static engine::CredentialStore& Current();
 
 private:
     engine::CredentialStore store_;

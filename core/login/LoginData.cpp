@@ -1,14 +1,14 @@
 // The login records' constructors: device, configuration and saved-login values.
 #include <utility>
 
-#include "model/config/ClientSettings.h"
 #include "core/login/Credentials.h"
-#include "model/player/Player.h"
-#include "model/config/Preferences.h"
 #include "engine/crypto/Md5.h"
 #include "engine/crypto/TextEncoding.h"
 #include "engine/loop/Application.h"
 #include "engine/services/Services.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 #include "records/LoginRecords.h"
 
 namespace {
@@ -39,8 +39,8 @@ LoginData::LoginData(std::optional<std::string> email, std::optional<std::string
 LoginDataFromLocalSave::LoginDataFromLocalSave(std::optional<std::string> email, std::optional<std::string> password,
                                                LoginType type)
     : LoginData(std::move(email), std::move(password), type) {
-    int saved = Kestrune::Preferences::Get().GetInt("playerId", 0);
+    int saved = Kestrune::Preferences::Current().GetInt("playerId", 0);
     playerId = saved > 0 ? saved : Kestrune::Player::Instance().playerId;
-    if (type == LoginType::FULL) passHash = Kestrune::Credentials::Get().Get("passHash").value_or("");
+    if (type == LoginType::FULL) passHash = Kestrune::Credentials::Current().Get("passHash").value_or("");
     timeZone = Device().TimeZoneName();
 }

@@ -3,16 +3,16 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 
-#include "model/config/ClientSettings.h"
-#include "core/login/Credentials.h"
 #include "core/controller/GameController.h"
+#include "core/login/Credentials.h"
 #include "core/net/IOManager.h"
-#include "model/player/Player.h"
 #include "core/popups/OneButtonAlert.h"
-#include "model/config/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
 #include "engine/services/Services.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {
@@ -46,8 +46,8 @@ void LoginHandler::LoginSender(std::shared_ptr<LoginData> data, AfterLogin after
         return;
     }
     if (data->Type == LoginType::FULL && CheckSaveData()) {
-        _loginData = std::make_shared<LoginDataFromLocalSave>(Preferences::Get().GetString("email"),
-                                                              Credentials::Get().Get("passHash"), LoginType::FULL);
+        _loginData = std::make_shared<LoginDataFromLocalSave>(Preferences::Current().GetString("email"),
+                                                              Credentials::Current().Get("passHash"), LoginType::FULL);
         Send(_loginData, std::move(afterLoginInstructions));
         return;
     }
@@ -79,7 +79,7 @@ void LoginHandler::ApplySuccess(const LoginResponse& data) {
     player.isLoggedIn = true;
     const PlayerServerData* block = data.Player.get();
     if (block) player.SetPlayerName(block->Name);
-    player.SetDefaultArmy(Preferences::Get().GetInt("defaultArmy", 0));
+    player.SetDefaultArmy(Preferences::Current().GetInt("defaultArmy", 0));
     if (block) {
         player.SetAvatarPicture(block->Avatar.graphicPartName);
         player.SetPlayerID(block->PlayerId);
@@ -99,17 +99,17 @@ void LoginHandler::ApplySuccess(const LoginResponse& data) {
 
 void LoginHandler::StoreSavedLogin() {
     if (!_loginData) return;
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     prefs.SetString("email", _loginData->email.value_or(""));
     // A device login has no hash: none is kept rather than an empty secret.
     const std::string hash = _loginData->passHash.value_or("");
-    if (hash.empty()) Credentials::Get().Delete("passHash");
-    else Credentials::Get().Set("passHash", hash);
+    if (hash.empty()) Credentials::Current().Delete("passHash");
+    else Credentials::Current().Set("passHash", hash);
     prefs.SetString("loginType", boost::describe::enum_to_string(_loginData->Type, "FAST"));
 }
 
 bool LoginHandler::CheckSaveData() {
-    return !Preferences::Get().GetString("email").empty() && !Credentials::Get().Get("passHash").value_or("").empty();
+    return !Preferences::Current().GetString("email").empty() && !Credentials::Current().Get("passHash").value_or("").empty();
 }
 
 void LoginHandler::OpenAlertDialog(const std::string& msg, const std::string& buttonText,
@@ -186,11 +186,11 @@ void LoginHandler::OpenUpdatePopup() {
 }
 
 void LoginHandler::WipeSavedLoginAndRestart() {
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     prefs.DeleteKey("loginType");
     prefs.SetString("ComicsCompleted", "false");
     prefs.DeleteKey("email");
-    Credentials::Get().Delete("passHash");
+    Credentials::Current().Delete("passHash");
     prefs.Save();
     GameController::Instance().LoadScene("Loading", engine::LoadSceneMode::Single);
 }

@@ -1,18 +1,18 @@
 // The login handler's popups: the login popup with its social-login wiring, the new name after a
 // taken one, and the social login itself.
-#include "core/login/AccountPopups.h"
-#include "core/hooks/AnswerHooks.h"
 #include "core/controller/GameController.h"
-#include "core/net/IOManager.h"
+#include "core/hooks/AnswerHooks.h"
+#include "core/login/AccountPopups.h"
 #include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
 #include "core/login/PopupLogin.h"
 #include "core/login/PopupPlayerName.h"
 #include "core/login/PopupSignup.h"
-#include "model/config/Preferences.h"
+#include "core/net/IOManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
 #include "engine/services/Services.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {
@@ -22,7 +22,7 @@ constexpr const char* kProfilePath = "/me?fields=id,name,email";
 engine::services::ISocialLogin& Sdk() { return engine::services::Services::Current().SocialLogin(); }
 
 void StoreComicsCompleted() {
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     prefs.SetString("ComicsCompleted", "true");
     prefs.Save();
 }

@@ -1,14 +1,14 @@
 #include "core/login/PopupLogin.h"
 
-#include "core/login/AccountPopups.h"
 #include "core/controller/GameController.h"
-#include "core/net/IOManager.h"
-#include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
-#include "core/login/PopupSignup.h"
-#include "model/config/Preferences.h"
 #include "core/controller/UiBuild.h"
+#include "core/login/AccountPopups.h"
+#include "core/login/LoginHandler.h"
+#include "core/login/PopupSignup.h"
+#include "core/net/IOManager.h"
 #include "engine/resources/Resources.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 void PopupLogin::Awake() {
     Popup::Awake();
@@ -35,7 +35,7 @@ void PopupLogin::OnLoginButtonPressed() {
     engine::Ref<PopupLogin> self(this);
     handler->LoginSender(std::make_shared<LoginData>(email, password, LoginType::FULL), [self](bool success) {
         if (!success) return;
-        engine::Prefs& prefs = Kestrune::Preferences::Get();
+        engine::Prefs& prefs = Kestrune::Preferences::Current();
         prefs.SetString("ComicsCompleted", "true");
         prefs.Save();
         Kestrune::GameController::Instance().LoadScene<BaseScene>("City", engine::LoadSceneMode::Single, [self](BaseScene*) {

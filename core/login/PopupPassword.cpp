@@ -1,8 +1,8 @@
 #include "core/login/PopupPassword.h"
 
+#include "core/controller/BaseScene.h"
 #include "core/login/AccountPopups.h"
 #include "core/popups/AlertParts.h"
-#include "core/controller/BaseScene.h"
 #include "engine/resources/Resources.h"
 
 namespace Kestrune {

@@ -1,13 +1,13 @@
 #include "core/login/PopupPlayerName.h"
 
-#include "core/login/AccountPopups.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
-#include "core/net/IOManager.h"
-#include "model/player/Player.h"
 #include "core/controller/UiBuild.h"
+#include "core/login/AccountPopups.h"
+#include "core/net/IOManager.h"
 #include "engine/object/Transform.h"
 #include "engine/resources/Resources.h"
+#include "model/player/Player.h"
 #include "records/LoginRecords.h"
 
 namespace {

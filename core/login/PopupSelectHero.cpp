@@ -3,17 +3,17 @@
 #include <array>
 #include <string>
 
-#include "model/player/Player.h"
-#include "model/config/Preferences.h"
 #include "core/controller/UiBuild.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 void PopupSelectHero::ConfirmButtonPressed(int choosedCard) {
     engine::Log::Write("Hero selected: " + std::to_string(choosedCard));
-    auto& prefs = Kestrune::Preferences::Get();
+    auto& prefs = Kestrune::Preferences::Current();
     prefs.SetInt("PlayerWay", choosedCard);
     prefs.Save();
     Kestrune::Player::Instance().playerWay = choosedCard;

@@ -1,14 +1,14 @@
 #include "core/login/PopupSignup.h"
 
-#include "core/login/AccountPopups.h"
 #include "core/controller/BaseScene.h"
-#include "core/login/Credentials.h"
 #include "core/controller/GameController.h"
-#include "core/net/IOManager.h"
+#include "core/login/AccountPopups.h"
+#include "core/login/Credentials.h"
 #include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
-#include "model/config/Preferences.h"
+#include "core/net/IOManager.h"
 #include "engine/resources/Resources.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 namespace {
 
@@ -88,12 +88,12 @@ void PopupSignup::OnSignupButtonPressed() {
     handler->LoginSender(record, [self, record](bool success) {
         if (success) {
             Kestrune::GameConfiguration& config = *Kestrune::Player::_gameConfiguration;
-            engine::Prefs& prefs = Kestrune::Preferences::Get();
+            engine::Prefs& prefs = Kestrune::Preferences::Current();
             prefs.SetString("serverAdress", config.serverAddress());
             prefs.SetString("defaultServer", config.defaultServer);
             prefs.SetInt("playerId", Kestrune::Player::Instance().playerId);
             prefs.SetString("email", record->email.value_or(""));
-            Kestrune::Credentials::Get().Set("passHash", record->passHash.value_or(""));
+            Kestrune::Credentials::Current().Set("passHash", record->passHash.value_or(""));
             prefs.SetString("loginType", "FULL");
             prefs.SetString("ComicsCompleted", "true");
             prefs.Save();

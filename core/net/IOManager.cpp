@@ -2,17 +2,17 @@
 
 #include <cctype>
 
-#include "model/config/ClientSettings.h"
-#include "model/config/GameConfiguration.h"
 #include "core/controller/GameController.h"
 #include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
-#include "core/popups/PopupLoading.h"
 #include "core/popups/OneButtonAlert.h"
+#include "core/popups/PopupLoading.h"
 #include "engine/crypto/Md5.h"
 #include "engine/loop/Application.h"
 #include "engine/object/Persistent.h"
 #include "engine/storage/DataFolder.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {

@@ -9,27 +9,27 @@
 #include <utility>
 #include <vector>
 
-#include "model/armies/Army.h"
-#include "records/BattleRecords.h"
-#include "model/campaign/BossRuntime.h"
-#include "model/cards/CardRuntime.h"
-#include "model/config/GameConfiguration.h"
+#include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
+#include "core/controller/Metric.h"
 #include "core/hooks/AnswerHooks.h"
 #include "core/hooks/BattleLauncher.h"
-#include "core/art/GraphicCollection.h"
 #include "core/net/IOManager.h"
-#include "core/controller/Metric.h"
-#include "model/player/Player.h"
-#include "core/popups/PopupDialog.h"
 #include "core/popups/OneButtonAlert.h"
+#include "core/popups/PopupDialog.h"
 #include "core/popups/PopupRate.h"
 #include "core/popups/PopupReward.h"
 #include "core/popups/PopupWithSkills.h"
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "model/armies/Army.h"
+#include "model/campaign/BossRuntime.h"
+#include "model/cards/CardRuntime.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
+#include "records/BattleRecords.h"
 
 namespace Kestrune {
 namespace {

@@ -7,12 +7,12 @@
 //
 // Header-only: the core's alert popups build it. MenuButtonNoGlow (widgets/MenuButtonNoGlow.h) is
 // the same button with the overlay alone.
+#include "core/controller/UiFade.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "core/controller/UiFade.h"
 
 class MenuButton : public engine::Behaviour,
                    public engine::IPointerEnterHandler,

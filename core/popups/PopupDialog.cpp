@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/bundles/BundleNames.h"
-#include "model/config/GameConfiguration.h"
-#include "model/player/Player.h"
-#include "core/popups/PopupFrame.h"
-#include "model/player/ResourceRuntime.h"
 #include "core/controller/UiBuild.h"
 #include "core/controller/UiFade.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
+#include "model/player/ResourceRuntime.h"
 
 void PopupDialog::OnEnable() {
     if (!canvasGroup) return;

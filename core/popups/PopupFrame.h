@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/popups/Popup.h"
-#include "model/player/ResourceRuntime.h"
 #include "engine/event/Hook.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -14,6 +13,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
 
 namespace Kestrune::PopupFrame {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/popups/AlertParts.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/AlertParts.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"
 

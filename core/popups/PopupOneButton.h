@@ -2,11 +2,11 @@
 // The one-button alert: a title, a message and a button whose onClickEvent carries the opener's
 // action. Opened under the template names "PopupOneButton", "PopUpOneButton" and
 // "PopupWithMascote"; the template's ExitButton closes it.
+#include "core/popups/MenuButton.h"
 #include "core/popups/Popup.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "core/popups/MenuButton.h"
 
 class PopupOneButton : public Popup {
 public:

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "model/config/ClientSettings.h"
-#include "core/popups/PopupFrame.h"
-#include "model/config/Preferences.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/Preferences.h"
 
 namespace Orvenna_Main::Scripts::Popups {
 
@@ -41,7 +41,7 @@ void PopupRate::Start() {
 }
 
 void PopupRate::OnRateClick() {
-    Kestrune::Preferences::Get().SetInt(kRatingKey, Rating());
+    Kestrune::Preferences::Current().SetInt(kRatingKey, Rating());
     if (Rating() > 3) engine::services::Services::Current().Device().OpenURL(Kestrune::ClientSettings::Current().storePageLink);
     Close();
 }

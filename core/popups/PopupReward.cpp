@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/popups/PopupFrame.h"
-#include "model/player/ResourceRuntime.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/PopupFrame.h"
 #include "engine/resources/Resources.h"
+#include "model/player/ResourceRuntime.h"
 
 void PopupReward::Start() {
     Popup::Start();

@@ -1,7 +1,7 @@
 #include "core/popups/PopupTwoButtons.h"
 
-#include "core/popups/AlertParts.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/AlertParts.h"
 #include "engine/resources/Resources.h"
 
 namespace Kestrune {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
-#include "core/popups/PopupFrame.h"
 #include "core/controller/UiBuild.h"
-#include "engine/resources/Resources.h"
-#include "records/ResourceRecords.h"
 #include "core/hooks/OfferHooks.h"
+#include "core/popups/PopupFrame.h"
+#include "engine/resources/Resources.h"
+#include "model/player/Player.h"
+#include "records/ResourceRecords.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "core/controller/BaseScene.h"
 #include "core/popups/Popup.h"
-#include "model/player/ResourceRuntime.h"
 #include "core/popups/StatCounterWithDelegate.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -17,6 +16,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/player/ResourceRuntime.h"
 #include "records/ResourceRecords.h"
 
 class PopupWithSkills : public Popup {

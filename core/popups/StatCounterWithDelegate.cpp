@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "model/player/Modifier.h"
 #include "core/controller/UiBuild.h"
 #include "core/controller/UiFade.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "model/player/Modifier.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "model/player/Stat.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/player/Stat.h"
 
 class StatCounterWithDelegate : public engine::Behaviour {
 public:

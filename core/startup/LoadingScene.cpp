@@ -8,23 +8,23 @@
 #include <cctype>
 #include <string>
 
-#include "core/login/AccountPopups.h"
-#include "model/config/GameConfiguration.h"
-#include "core/controller/GameController.h"
 #include "core/art/GraphicCollection.h"
-#include "core/net/IOManager.h"
+#include "core/controller/GameController.h"
 #include "core/controller/Localisation.h"
+#include "core/controller/SceneBuild.h"
+#include "core/login/AccountPopups.h"
 #include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
-#include "core/popups/OneButtonAlert.h"
 #include "core/login/PopupPlayerName.h"
 #include "core/login/PopupSelectHero.h"
 #include "core/login/PopupSignup.h"
-#include "model/config/Preferences.h"
-#include "core/controller/SceneBuild.h"
+#include "core/net/IOManager.h"
+#include "core/popups/OneButtonAlert.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
+#include "model/config/GameConfiguration.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {
@@ -53,7 +53,7 @@ std::optional<LoginType> ReadLoginType(const std::string& name) {
 std::string NameOf(LoginType type) { return boost::describe::enum_to_string(type, "FAST"); }
 
 void StoreComicsCompleted() {
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     prefs.SetString("ComicsCompleted", "true");
     prefs.Save();
 }
@@ -84,7 +84,7 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::ChooseLanguage() {
-    std::string stored = Preferences::Get().GetString("localisation");
+    std::string stored = Preferences::Current().GetString("localisation");
     Config().Localisation = IsBlank(stored) ? SystemLanguageCode() : stored;
     Localisation::Current().SetLanguage(Config().Localisation);
 }
@@ -137,7 +137,7 @@ void LoadingScene::OnStaticDataEnded(int received, int unreadable, int expected)
 }
 
 void LoadingScene::FirstStart(std::function<void(bool)> isNewPlayer) {
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     std::optional<LoginType> stored = ReadLoginType(prefs.GetString("loginType"));
     _loginType = stored.value_or(LoginType::FAST);
     engine::Log::Write("Login type " + NameOf(_loginType));
@@ -155,7 +155,7 @@ void LoadingScene::FirstStart(std::function<void(bool)> isNewPlayer) {
 }
 
 void LoadingScene::OnPreLogin(const PreLoginResponce& answer, const std::function<void(bool)>& isNewPlayer) {
-    engine::Prefs& prefs = Preferences::Get();
+    engine::Prefs& prefs = Preferences::Current();
     const LoginType type = answer.HasAccount ? LoginType::FULL : LoginType::FAST;
     prefs.SetString("loginType", NameOf(type));
     if (answer.HasAccount) prefs.SetString("ComicsCompleted", "true");

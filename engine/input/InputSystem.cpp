@@ -14,7 +14,7 @@ InputSystem::InputSystem(Application& app) : app_(app) {
 
 InputSystem::~InputSystem() { app_.RemoveFrameHook(hook_); }
 
-InputSystem& InputSystem::Get() { return Application::Current().Service<InputSystem>(); }
+InputSystem& InputSystem::Current() { return Application::Current().Service<InputSystem>(); }
 
 void InputSystem::TouchDown(int id, Vector2 p) { pending_.push_back({Kind::Down, id, p, true}); }
 void InputSystem::TouchMove(int id, Vector2 p) { pending_.push_back({Kind::Move, id, p, false}); }

@@ -22,7 +22,7 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    static InputSystem& Get();  // the current application's
+    static InputSystem& Current();  // the current application's
 
     // Touches by finger id. A down for a finger that is already down, or a move/up for one that is
     // not, is ignored.

@@ -24,12 +24,12 @@ Application::Application(ApplicationOptions options)
     }
     g_current = this;
     Time::Reset();
-    ObjectRuntime::Get().Reset();
+    ObjectRuntime::Current().Reset();
     startTime_ = lastTime_ = clock_->Now();
 }
 
 Application::~Application() {
-    ObjectRuntime::Get().DestroyAll();
+    ObjectRuntime::Current().DestroyAll();
     tasks_->StopAll();
     posted_.clear();
     hooks_.clear();
@@ -40,7 +40,7 @@ Application::~Application() {
             if (it->second == last) { services_.erase(it); break; }
         last.reset();
     }
-    ObjectRuntime::Get().DestroyAll();  // anything a service made while going away
+    ObjectRuntime::Current().DestroyAll();  // anything a service made while going away
     tasks_.reset();
     g_current = nullptr;
 }
@@ -89,7 +89,7 @@ void Application::Step() {
     Time::time += udt * Time::timeScale;
     ++Time::frameCount;
 
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     RunHooks(FramePhase::Input);
     std::vector<std::function<void()>> posted = std::move(posted_);
     posted_.clear();

@@ -18,8 +18,8 @@ bool Degenerate(Vector3 s) { return std::fabs(s.x) < 1e-9f || std::fabs(s.y) < 1
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
-void Collider::OnEnable() { PhysicsWorld::Get().colliders.push_back(this); }
-void Collider::OnDisable() { Unlist(PhysicsWorld::Get().colliders, this); }
+void Collider::OnEnable() { PhysicsWorld::Current().colliders.push_back(this); }
+void Collider::OnDisable() { Unlist(PhysicsWorld::Current().colliders, this); }
 
 bool BoxCollider::IntersectRay(const Ray& ray, float& distance, Vector3& normal) const {
     const Transform* t = transform();

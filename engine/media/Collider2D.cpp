@@ -17,8 +17,8 @@ float At(const Vector2& v, int i) { return i == 0 ? v.x : v.y; }
 GameObject* RaycastHit2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
-void Collider2D::OnEnable() { PhysicsWorld::Get().colliders2D.push_back(this); }
-void Collider2D::OnDisable() { Unlist(PhysicsWorld::Get().colliders2D, this); }
+void Collider2D::OnEnable() { PhysicsWorld::Current().colliders2D.push_back(this); }
+void Collider2D::OnDisable() { Unlist(PhysicsWorld::Current().colliders2D, this); }
 
 bool BoxCollider2D::OverlapPoint(Vector2 p) const {
     const Transform* t = transform();

@@ -26,7 +26,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& rayIn, float maxDistance,
     std::vector<RaycastHit> hits;
     if (!Application::Exists()) return hits;
     Ray ray(rayIn.origin, rayIn.direction);  // unit direction
-    for (Collider* c : PhysicsWorld::Get().Colliders(layerMask)) {
+    for (Collider* c : PhysicsWorld::Current().Colliders(layerMask)) {
         RaycastHit h;
         if (!c->IntersectRay(ray, h.distance, h.normal) || h.distance > maxDistance) continue;
         h.collider = c;
@@ -67,7 +67,7 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction
     if (m < 1e-9f) return std::nullopt;
     Vector2 dir = direction * (1.0f / m);
     std::optional<RaycastHit2D> best;
-    for (Collider2D* c : PhysicsWorld::Get().Colliders2D(layerMask)) {
+    for (Collider2D* c : PhysicsWorld::Current().Colliders2D(layerMask)) {
         RaycastHit2D h;
         if (!c->IntersectRay(origin, dir, h.distance, h.normal) || h.distance > distance) continue;
         if (best && best->distance <= h.distance) continue;
@@ -80,7 +80,7 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     if (!Application::Exists()) return nullptr;
-    for (Collider2D* c : PhysicsWorld::Get().Colliders2D(layerMask))
+    for (Collider2D* c : PhysicsWorld::Current().Colliders2D(layerMask))
         if (c->OverlapPoint(point)) return c;
     return nullptr;
 }
@@ -90,7 +90,7 @@ std::vector<ScreenHit> Physics2D::GetRayIntersectionAll(const Ray& rayIn, float 
     if (!Application::Exists()) return out;
     Ray ray(rayIn.origin, rayIn.direction);
     if (std::fabs(ray.direction.z) < 1e-9f) return out;
-    for (Collider2D* c : PhysicsWorld::Get().Colliders2D(layerMask)) {
+    for (Collider2D* c : PhysicsWorld::Current().Colliders2D(layerMask)) {
         float t = (c->transform()->position().z - ray.origin.z) / ray.direction.z;
         if (t < 0 || t > distance) continue;
         Vector3 p = ray.GetPoint(t);

@@ -30,7 +30,7 @@ PhysicsWorld::~PhysicsWorld() {
     app_.RemoveFrameHook(hook_);
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Application::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() { return Application::Current().Service<PhysicsWorld>(); }
 
 std::vector<Collider*> PhysicsWorld::Colliders(int layerMask) const {
     std::vector<Collider*> out;

@@ -18,7 +18,7 @@ class PhysicsWorld final : public IRaycaster {
 public:
     explicit PhysicsWorld(Application& app);
     ~PhysicsWorld() override;
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Current();
 
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<Collider2D>> colliders2D;

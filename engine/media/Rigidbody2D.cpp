@@ -26,7 +26,7 @@ void Rigidbody2D::Step(float dt) {
     t->SetPosition({p.x + velocity.x * dt, p.y + velocity.y * dt, p.z});
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Get().bodies.push_back(this); }
-void Rigidbody2D::OnDisable() { Unlist(PhysicsWorld::Get().bodies, this); }
+void Rigidbody2D::OnEnable() { PhysicsWorld::Current().bodies.push_back(this); }
+void Rigidbody2D::OnDisable() { Unlist(PhysicsWorld::Current().bodies, this); }
 
 }  // namespace engine

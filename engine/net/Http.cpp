@@ -93,7 +93,7 @@ std::shared_ptr<HttpRequest> Http::Head(const std::string& url, const std::vecto
 
 std::shared_ptr<HttpRequest> Http::Make(Method method, const std::string& url, const std::vector<HttpHeader>& headers,
                                         const HttpOptions& options, const std::vector<FormSection>* sections) {
-    HttpPump& pump = HttpPump::Get();
+    HttpPump& pump = HttpPump::Current();
     auto request = std::make_shared<HttpRequest>(HttpRequest::Passkey{}, url);
     auto t = std::make_unique<HttpTransfer>();
     t->easy = curl_easy_init();

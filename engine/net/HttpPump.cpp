@@ -39,7 +39,7 @@ HttpPump::~HttpPump() {
     if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
-HttpPump& HttpPump::Get() { return Application::Current().Service<HttpPump>(); }
+HttpPump& HttpPump::Current() { return Application::Current().Service<HttpPump>(); }
 
 void HttpPump::Start(const std::shared_ptr<HttpRequest>& request) {
     HttpTransfer& t = *request->transfer_;

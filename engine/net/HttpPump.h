@@ -23,7 +23,7 @@ public:
     HttpPump(const HttpPump&) = delete;
     HttpPump& operator=(const HttpPump&) = delete;
 
-    static HttpPump& Get();  // of the current Application
+    static HttpPump& Current();  // of the current Application
 
     // Transfers still running.
     size_t ActiveCount() const { return active_.size(); }

@@ -62,7 +62,7 @@ void HttpRequest::Deliver() {
             }
         }
     }
-    for (const ResumeToken& w : waiters) TaskScheduler::Get().Resume(w);
+    for (const ResumeToken& w : waiters) TaskScheduler::Current().Resume(w);
 }
 
 }  // namespace engine::net

@@ -243,7 +243,7 @@ LineSocket& LineSocket::operator=(LineSocket&& other) noexcept {
 
 void LineSocket::Connect(const std::string& host, uint16_t port, double timeoutSeconds) {
     if (impl_) impl_->Close();
-    SocketPump& pump = SocketPump::Get();
+    SocketPump& pump = SocketPump::Current();
     impl_ = std::make_shared<Impl>(pump);
     pump.Watch(impl_);
     impl_->Start(host, port, timeoutSeconds);

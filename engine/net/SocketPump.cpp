@@ -16,7 +16,7 @@ SocketPump::~SocketPump() {
     clients_.clear();
 }
 
-SocketPump& SocketPump::Get() { return Application::Current().Service<SocketPump>(); }
+SocketPump& SocketPump::Current() { return Application::Current().Service<SocketPump>(); }
 
 void SocketPump::Watch(const std::shared_ptr<SocketPumpClient>& client) { clients_.push_back(client); }
 

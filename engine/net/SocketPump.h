@@ -30,7 +30,7 @@ public:
     SocketPump(const SocketPump&) = delete;
     SocketPump& operator=(const SocketPump&) = delete;
 
-    static SocketPump& Get();  // of the current Application
+    static SocketPump& Current();  // of the current Application
 
     boost::asio::io_context& io() { return io_; }
     void Watch(const std::shared_ptr<SocketPumpClient>& client);

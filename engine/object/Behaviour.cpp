@@ -9,14 +9,14 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    ObjectRuntime::Get().ForgetBehaviour(this);
-    if (Application::Exists()) TaskScheduler::Get().StopAllOwnedBy(this);
+    ObjectRuntime::Current().ForgetBehaviour(this);
+    if (Application::Exists()) TaskScheduler::Current().StopAllOwnedBy(this);
 }
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    ObjectRuntime::Get().RefreshLifecycle(this);
+    ObjectRuntime::Current().RefreshLifecycle(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
@@ -27,11 +27,11 @@ CoroutineHandle Behaviour::StartCoroutine(Task task) {
                    "' is inactive; activate it before starting a task on it");
         return {};
     }
-    return TaskScheduler::Get().Start(std::move(task), this);
+    return TaskScheduler::Current().Start(std::move(task), this);
 }
 
-void Behaviour::StopCoroutine(CoroutineHandle handle) { TaskScheduler::Get().Stop(handle); }
+void Behaviour::StopCoroutine(CoroutineHandle handle) { TaskScheduler::Current().Stop(handle); }
 
-void Behaviour::StopAllCoroutines() { TaskScheduler::Get().StopAllOwnedBy(this); }
+void Behaviour::StopAllCoroutines() { TaskScheduler::Current().StopAllOwnedBy(this); }
 
 }  // namespace engine

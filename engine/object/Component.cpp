@@ -23,7 +23,7 @@ void Component::DestroyNow() {
     ObjectAccess::Destroying(this) = true;
     ObjectAccess::DestroyRequested(this) = true;
     Ref<Component> self(this);
-    if (auto* b = dynamic_cast<Behaviour*>(this)) ObjectRuntime::Get().DestroyBehaviourHooks(b);
+    if (auto* b = dynamic_cast<Behaviour*>(this)) ObjectRuntime::Current().DestroyBehaviourHooks(b);
     if (!self) return;
     auto& comps = ObjectAccess::ComponentsOf(gameObject_);
     auto it = std::find_if(comps.begin(), comps.end(), [this](auto& c) { return c.get() == this; });

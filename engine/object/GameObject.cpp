@@ -17,7 +17,7 @@ GameObject* CreateWith(std::string name, Transform* parent, GameObject* (*make)(
     GameObject* go = owned.get();
     go->name = std::move(name);
     ObjectAccess::Attach(go, std::make_unique<TransformClass>());
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     if (parent) {
         GameObject* p = parent->gameObject();
         ObjectAccess::ParentOf(go) = p;
@@ -60,7 +60,7 @@ void VisitActive(GameObject* g, const std::function<bool(GameObject*)>& fn, bool
 
 void ForEachActive(const std::function<bool(GameObject*)>& fn) {
     bool stop = false;
-    for (GameObject* root : ObjectRuntime::Get().AllRoots()) {
+    for (GameObject* root : ObjectRuntime::Current().AllRoots()) {
         VisitActive(root, fn, stop);
         if (stop) return;
     }
@@ -83,13 +83,13 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     if (!transform_) transform_ = static_cast<Transform*>(raw);
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) ObjectRuntime::Get().RefreshLifecycle(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) ObjectRuntime::Current().RefreshLifecycle(b);
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || ObjectAccess::Destroying(this)) return;
     activeSelf_ = value;
-    ObjectRuntime::Get().OnHierarchyActiveChanged(this);
+    ObjectRuntime::Current().OnHierarchyActiveChanged(this);
 }
 
 static void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
@@ -115,7 +115,7 @@ void GameObject::DestroyNow() {
         for (auto& c : g->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
     }
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     for (auto& ref : behaviours)
         if (Behaviour* b = ref.Get()) {
             ObjectAccess::Destroying(b) = true;
@@ -172,7 +172,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) 
 void DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     GameObject* root = go->transform()->root()->gameObject();
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     if (root->scene() == rt.dontDestroyScene()) return;
     auto owned = rt.DetachRoot(root);
     if (owned) rt.AddRoot(rt.dontDestroyScene(), std::move(owned));

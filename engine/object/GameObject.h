@@ -157,7 +157,7 @@ template <class T> T* Component::GetComponentInParent(bool inc) const {
 namespace engine {
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* root : ObjectRuntime::Get().AllRoots()) {
+    for (GameObject* root : ObjectRuntime::Current().AllRoots()) {
         auto part = root->GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), part.begin(), part.end());
     }

@@ -4,14 +4,14 @@
 
 namespace engine {
 
-Object::Object() { slot_ = ObjectRuntime::Get().Register(this, generation_); }
+Object::Object() { slot_ = ObjectRuntime::Current().Register(this, generation_); }
 
-Object::~Object() { ObjectRuntime::Get().Unregister(this); }
+Object::~Object() { ObjectRuntime::Current().Unregister(this); }
 
 void Object::Destroy(Object* obj) {
     if (!obj || obj->destroyRequested_ || obj->destroying_) return;
     obj->destroyRequested_ = true;
-    ObjectRuntime::Get().QueueDestroy(obj);
+    ObjectRuntime::Current().QueueDestroy(obj);
 }
 
 void Object::DestroyImmediate(Object* obj) {
@@ -20,7 +20,7 @@ void Object::DestroyImmediate(Object* obj) {
 }
 
 namespace detail {
-Object* ResolveSlot(uint32_t slot, uint32_t generation) { return ObjectRuntime::Get().Resolve(slot, generation); }
+Object* ResolveSlot(uint32_t slot, uint32_t generation) { return ObjectRuntime::Current().Resolve(slot, generation); }
 }  // namespace detail
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-ObjectRuntime& ObjectRuntime::Get() {
+ObjectRuntime& ObjectRuntime::Current() {
     static ObjectRuntime rt;
     return rt;
 }
@@ -168,7 +168,7 @@ void ObjectRuntime::OnHierarchyActiveChanged(GameObject* go) {
     for (auto& ref : bs) {
         Behaviour* b = ref.Get();
         if (!b) continue;
-        if (!b->gameObject()->activeInHierarchy() && Application::Exists()) TaskScheduler::Get().StopAllOwnedBy(b);
+        if (!b->gameObject()->activeInHierarchy() && Application::Exists()) TaskScheduler::Current().StopAllOwnedBy(b);
         RefreshLifecycle(b);
     }
 }
@@ -182,7 +182,7 @@ void ObjectRuntime::DestroyBehaviourHooks(Behaviour* b) {
         b->OnDisable();
     }
     if (!self) return;
-    if (Application::Exists()) TaskScheduler::Get().StopAllOwnedBy(b);
+    if (Application::Exists()) TaskScheduler::Current().StopAllOwnedBy(b);
     if (b->awoken_) b->OnDestroy();
 }
 

@@ -18,7 +18,7 @@ class Scene;
 
 class ObjectRuntime {
 public:
-    static ObjectRuntime& Get();
+    static ObjectRuntime& Current();
 
     // Scenes. The first scene created after Reset is the active one.
     Scene* CreateScene(const std::string& name);

@@ -73,7 +73,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* g = gameObject();
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     if (auto* list = SiblingList(g)) {
         auto it = std::find_if(list->begin(), list->end(), [g](auto& c) { return c.get() == g; });
         if (it == list->end()) return;
@@ -107,7 +107,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
 
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     std::unique_ptr<GameObject> owned;
     if (GameObject* op = g->parent()) {
         auto& sib = ObjectAccess::Children(op);

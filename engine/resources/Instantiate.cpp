@@ -15,7 +15,7 @@ GameObject* InstantiateTemplate(const Template& tpl, Transform* parent, bool wor
         Log::Write("Instantiate: the template is empty (Resources::Load found nothing at its path)");
         return nullptr;
     }
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     rt.BeginConstruction();
     Ref<GameObject> root;
     try {

@@ -17,7 +17,7 @@ std::map<std::string, SceneBuilder>& Builders() {
 }
 
 Scene* FindByHandle(int handle) {
-    for (auto& s : ObjectRuntime::Get().LoadedScenes())
+    for (auto& s : ObjectRuntime::Current().LoadedScenes())
         if (s->handle() == handle) return s.get();
     return nullptr;
 }
@@ -26,12 +26,12 @@ Scene* FindByHandle(int handle) {
 class BuildScope {
 public:
     explicit BuildScope(Scene* scene) {
-        auto& rt = ObjectRuntime::Get();
+        auto& rt = ObjectRuntime::Current();
         rt.BeginConstruction();
         rt.SetNewRootScene(scene);
     }
     ~BuildScope() {
-        auto& rt = ObjectRuntime::Get();
+        auto& rt = ObjectRuntime::Current();
         rt.SetNewRootScene(nullptr);
         rt.EndConstruction();
     }
@@ -76,7 +76,7 @@ AsyncOperationPtr SceneLoadQueue::Load(const std::string& name, LoadSceneMode mo
 
 AsyncOperationPtr SceneLoadQueue::Unload(const std::string& name) {
     bool queuedLoad = std::any_of(queue_.begin(), queue_.end(), [&](const Pending& p) { return !p.unload && p.name == name; });
-    if (!queuedLoad && !ObjectRuntime::Get().FindScene(name))
+    if (!queuedLoad && !ObjectRuntime::Current().FindScene(name))
         return Fail("SceneManager: cannot unload '" + name + "': no such scene is loaded");
     Pending p;
     p.op = std::make_shared<AsyncOperation>();
@@ -106,7 +106,7 @@ void SceneLoadQueue::Step() {
 }
 
 void SceneLoadQueue::Activate(const Pending& p) {
-    auto& rt = ObjectRuntime::Get();
+    auto& rt = ObjectRuntime::Current();
     Scene* scene = rt.CreateScene(p.name);
     const int handle = scene->handle();
     if (p.mode == LoadSceneMode::Single) {
@@ -130,13 +130,13 @@ void SceneLoadQueue::Activate(const Pending& p) {
 }
 
 void SceneLoadQueue::RunUnload(const Pending& p) {
-    Scene* scene = ObjectRuntime::Get().FindScene(p.name);
+    Scene* scene = ObjectRuntime::Current().FindScene(p.name);
     if (!scene) {
         Log::Write("SceneManager: cannot unload '" + p.name + "': no such scene is loaded");
         Finish(p.op, true);
         return;
     }
-    ObjectRuntime::Get().UnloadScene(scene);
+    ObjectRuntime::Current().UnloadScene(scene);
     Finish(p.op, false);
 }
 

@@ -20,15 +20,15 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) { return Queue().Unload(name); }
 
-Scene* SceneManager::GetActiveScene() { return ObjectRuntime::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() { return ObjectRuntime::Current().activeScene(); }
 
-int SceneManager::sceneCount() { return int(ObjectRuntime::Get().LoadedScenes().size()); }
+int SceneManager::sceneCount() { return int(ObjectRuntime::Current().LoadedScenes().size()); }
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto& scenes = ObjectRuntime::Get().LoadedScenes();
+    auto& scenes = ObjectRuntime::Current().LoadedScenes();
     return index >= 0 && index < int(scenes.size()) ? scenes[size_t(index)].get() : nullptr;
 }
 
-Scene* SceneManager::GetSceneByName(const std::string& name) { return ObjectRuntime::Get().FindScene(name); }
+Scene* SceneManager::GetSceneByName(const std::string& name) { return ObjectRuntime::Current().FindScene(name); }
 
 }  // namespace engine

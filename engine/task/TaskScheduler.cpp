@@ -25,7 +25,7 @@ void LogTaskException(std::exception_ptr ex) {
 TaskScheduler::TaskScheduler() = default;
 TaskScheduler::~TaskScheduler() { StopAll(); }
 
-TaskScheduler& TaskScheduler::Get() { return Application::Current().Tasks(); }
+TaskScheduler& TaskScheduler::Current() { return Application::Current().Tasks(); }
 
 CoroutineHandle TaskScheduler::Start(Task task, Behaviour* owner) {
     if (!task.Valid() || task.Done()) return {};
@@ -176,21 +176,21 @@ void TaskScheduler::StopAll() {
 }
 
 // --- Waits -----------------------------------------------------------------------------------
-void NextFrame::await_suspend(Task::Handle h) { TaskScheduler::Get().WaitFrame(ResumeToken::From(h)); }
-void EndOfFrame::await_suspend(Task::Handle h) { TaskScheduler::Get().WaitEndOfFrame(ResumeToken::From(h)); }
+void NextFrame::await_suspend(Task::Handle h) { TaskScheduler::Current().WaitFrame(ResumeToken::From(h)); }
+void EndOfFrame::await_suspend(Task::Handle h) { TaskScheduler::Current().WaitEndOfFrame(ResumeToken::From(h)); }
 void WaitSeconds::await_suspend(Task::Handle h) {
-    TaskScheduler::Get().WaitTime(ResumeToken::From(h), Time::time + seconds, false);
+    TaskScheduler::Current().WaitTime(ResumeToken::From(h), Time::time + seconds, false);
 }
 void WaitSecondsRealtime::await_suspend(Task::Handle h) {
-    TaskScheduler::Get().WaitTime(ResumeToken::From(h), Time::unscaledTime + seconds, true);
+    TaskScheduler::Current().WaitTime(ResumeToken::From(h), Time::unscaledTime + seconds, true);
 }
-void WaitUntil::await_suspend(Task::Handle h) { TaskScheduler::Get().WaitPredicate(ResumeToken::From(h), predicate); }
+void WaitUntil::await_suspend(Task::Handle h) { TaskScheduler::Current().WaitPredicate(ResumeToken::From(h), predicate); }
 void WaitWhile::await_suspend(Task::Handle h) {
-    TaskScheduler::Get().WaitPredicate(ResumeToken::From(h), [p = predicate] { return !p(); });
+    TaskScheduler::Current().WaitPredicate(ResumeToken::From(h), [p = predicate] { return !p(); });
 }
-bool WaitForTask::await_ready() const { return !TaskScheduler::Get().IsRunning(other); }
+bool WaitForTask::await_ready() const { return !TaskScheduler::Current().IsRunning(other); }
 void WaitForTask::await_suspend(Task::Handle h) {
-    auto& s = TaskScheduler::Get();
+    auto& s = TaskScheduler::Current();
     ResumeToken t = ResumeToken::From(h);
     if (!s.WaitTask(t, other)) s.WaitFrame(t);
 }

@@ -18,7 +18,7 @@ class TaskScheduler {
 public:
     TaskScheduler();
     ~TaskScheduler();
-    static TaskScheduler& Get();  // of the current Application
+    static TaskScheduler& Current();  // of the current Application
 
     // Starts the task at once; `owner` may be null for a task owned by nobody (stopped only by
     // handle or when the application ends).

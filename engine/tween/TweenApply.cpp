@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/loop/Time.h"
-#include "engine/object/ObjectRuntime.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/media/TextMesh.h"
+#include "engine/object/ObjectRuntime.h"
 #include "engine/object/RectTransform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -237,7 +237,7 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     stepping_ = true;
-    ObjectRuntime& rt = ObjectRuntime::Get();
+    ObjectRuntime& rt = ObjectRuntime::Current();
     const size_t n = slots_.size();  // tweens made while stepping wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];

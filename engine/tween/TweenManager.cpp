@@ -24,7 +24,7 @@ TweenManager::~TweenManager() { app_.RemoveFrameHook(hook_); }
 TweenManager& TweenManager::Current() { return Application::Current().Service<TweenManager>(); }
 
 Object* TweenManager::Resolve(uint64_t key) const {
-    return ObjectRuntime::Get().Resolve(uint32_t(key), uint32_t(key >> 32));
+    return ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32));
 }
 
 size_t TweenManager::ActiveCount() const {

@@ -42,7 +42,7 @@ EventSystem::EventSystem(Application& app) : app_(app) {
 
 EventSystem::~EventSystem() { app_.RemoveFrameHook(hook_); }
 
-EventSystem& EventSystem::current() { return Application::Current().Service<EventSystem>(); }
+EventSystem& EventSystem::Current() { return Application::Current().Service<EventSystem>(); }
 
 void EventSystem::AddRaycaster(IRaycaster* r) {
     if (r && std::find(raycasters_.begin(), raycasters_.end(), r) == raycasters_.end()) raycasters_.push_back(r);

@@ -26,7 +26,7 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    static EventSystem& current();  // the current application's (created on first use)
+    static EventSystem& Current();  // the current application's (created on first use)
 
     int pixelDragThreshold = 10;
 

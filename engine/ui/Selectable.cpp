@@ -10,6 +10,6 @@ bool Selectable::IsInteractable() const { return interactable && GroupsAllowInte
 
 RectTransform* Selectable::rectTransform() const { return gameObject()->rectTransform(); }
 
-void Selectable::Select() { EventSystem::current().SetSelectedGameObject(gameObject()); }
+void Selectable::Select() { EventSystem::Current().SetSelectedGameObject(gameObject()); }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Walk(GameObject* go, const std::function<void(GameObject*)>& f) {
 
 void WalkAll(GameObject* root, const std::function<void(GameObject*)>& f) {
     if (root) { Walk(root, f); return; }
-    for (GameObject* r : ObjectRuntime::Get().AllRoots()) Walk(r, f);
+    for (GameObject* r : ObjectRuntime::Current().AllRoots()) Walk(r, f);
 }
 
 std::vector<std::string_view> Split(std::string_view path) {
@@ -186,7 +186,7 @@ std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture 
     const char* verb = gesture == Gesture::Click ? "click" : gesture == Gesture::Drag ? "drag" : "drop on";
     std::string head = std::string("cannot ") + verb + " '" + PathOf(target) + "': ";
     GameObject* expected = receiver(target);
-    auto hits = EventSystem::current().RaycastAll(point);
+    auto hits = EventSystem::Current().RaycastAll(point);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
     if (top && (expected ? receiver(top) == expected : Within(top, target) && !receiver(top))) return "";
     if (auto* g = GroupAbove(target, [](const CanvasGroup& c) { return !c.blocksRaycasts; }))

@@ -81,7 +81,7 @@ void UiRaycaster::Raycast(Vector2 p, std::vector<RaycastResult>& out) {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::ActiveCanvases())
         if (c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace) roots.push_back(c);
-    auto sceneRoots = ObjectRuntime::Get().AllRoots();
+    auto sceneRoots = ObjectRuntime::Current().AllRoots();
     std::vector<std::pair<std::vector<int>, Canvas*>> ordered;
     for (Canvas* c : roots) ordered.emplace_back(HierarchyPath(c->gameObject(), sceneRoots), c);
     std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "model/cards/CardRuntime.h"
 #include "model/player/Player.h"
-#include "engine/log/Log.h"
 
 namespace Kestrune {
 namespace {

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/armies/RuntimeEffect.h"
-#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 #include "engine/json/OrderedMap.h"
+#include "model/armies/RuntimeEffect.h"
+#include "model/player/Stat.h"
 #include "records/ArmyRecords.h"
 
 namespace Kestrune {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/log/Log.h"
 #include "model/armies/Army.h"
 #include "model/armies/SquadRuntime.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
-#include "engine/log/Log.h"
 
 namespace Kestrune {
 namespace {

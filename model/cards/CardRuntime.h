@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "model/player/ResourceRuntime.h"
-#include "model/player/Stat.h"
 #include "engine/event/Event.h"
 #include "engine/json/OrderedMap.h"
+#include "model/player/ResourceRuntime.h"
+#include "model/player/Stat.h"
 #include "records/CardRecords.h"
 
 namespace Kestrune {

@@ -5,8 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "model/config/ClientSettings.h"
-#include "model/player/Player.h"
 #include "model/config/Preferences.h"
+#include "model/player/Player.h"
 #include "model/shop/RuntimeOfferLot.h"
 #include "model/shop/RuntimeShopLot.h"
 
@@ -51,41 +51,41 @@ GameConfiguration::GameConfiguration()
 
 GameConfiguration::~GameConfiguration() { _iapManager.reset(); }
 
-float GameConfiguration::MusicSoundLevel() const { return Preferences::Get().GetFloat("musicLVL", 0.8f); }
+float GameConfiguration::MusicSoundLevel() const { return Preferences::Current().GetFloat("musicLVL", 0.8f); }
 
 void GameConfiguration::SetMusicSoundLevel(float value) {
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetFloat("musicLVL", value);
     prefs.Save();
 }
 
-float GameConfiguration::EffectsSoundsLevel() const { return Preferences::Get().GetFloat("soundsLVL", 0.8f); }
+float GameConfiguration::EffectsSoundsLevel() const { return Preferences::Current().GetFloat("soundsLVL", 0.8f); }
 
 void GameConfiguration::SetEffectsSoundsLevel(float value) {
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetFloat("soundsLVL", value);
     prefs.Save();
 }
 
-bool GameConfiguration::CardEffects() const { return Preferences::Get().GetInt("CardEffects", 1) > 0; }
+bool GameConfiguration::CardEffects() const { return Preferences::Current().GetInt("CardEffects", 1) > 0; }
 
 void GameConfiguration::SetCardEffects(bool value) {
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetInt("CardEffects", value ? 1 : 0);
     prefs.Save();
 }
 
-bool GameConfiguration::BattleEffects() const { return Preferences::Get().GetInt("BattleEffects", 1) > 0; }
+bool GameConfiguration::BattleEffects() const { return Preferences::Current().GetInt("BattleEffects", 1) > 0; }
 
 void GameConfiguration::SetBattleEffects(bool value) {
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetInt("BattleEffects", value ? 1 : 0);
     prefs.Save();
 }
 
 std::string GameConfiguration::serverAddress() const {
     const std::string& production = ClientSettings::Current().server;
-    if (Preferences::Get().GetInt("isTester") <= 0) return production;
+    if (Preferences::Current().GetInt("isTester") <= 0) return production;
     const auto scheme = production.find("://");
     const std::string host = scheme == std::string::npos ? production : production.substr(scheme + 3);
     return "http://" + WithoutTrailingSlash(host) + "/Five";
@@ -99,7 +99,7 @@ void GameConfiguration::SetDefaultChatChannel(const std::string& channelName) {
     };
     if (listed(channelName)) {
         DefaultChatChanel = channelName;
-        auto& prefs = Preferences::Get();
+        auto& prefs = Preferences::Current();
         prefs.SetString("DefaultChatChannel", channelName);
         prefs.Save();
         return;

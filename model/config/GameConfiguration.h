@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "model/config/GameProperties.h"
-#include "model/config/PlayerDevice.h"
 #include "engine/event/Hook.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/object/Math.h"
 #include "engine/task/Task.h"
+#include "model/config/GameProperties.h"
+#include "model/config/PlayerDevice.h"
 #include "records/CampaignRecords.h"
 #include "records/CardRecords.h"
 #include "records/EventRecords.h"

@@ -2,13 +2,13 @@
 // shards with card types.
 #include <algorithm>
 
-#include "model/config/ClientSettings.h"
-#include "model/config/GameConfiguration.h"
-#include "model/player/Player.h"
 #include "engine/json/Reader.h"
 #include "engine/json/Writer.h"
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 
 namespace Kestrune {
 namespace {

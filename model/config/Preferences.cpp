@@ -1,12 +1,12 @@
 #include "model/config/Preferences.h"
 
-#include "model/config/ClientSettings.h"
 #include "engine/loop/Application.h"
+#include "model/config/ClientSettings.h"
 
 namespace Kestrune {
 
 Preferences::Preferences() : prefs_(ClientSettings::Current().dataDir / "prefs.sqlite") {}
 
-engine::Prefs& Preferences::Get() { return engine::Application::Current().Service<Preferences>().prefs_; }
+engine::Prefs& Preferences::Current() { return engine::Application::Current().Service<Preferences>().prefs_; }
 
 }  // namespace Kestrune

@@ -9,7 +9,7 @@ namespace Kestrune {
 class Preferences {
 public:
     Preferences();
-    static engine::Prefs& Get();
+    static engine::Prefs& Current();
 
 private:
     engine::Prefs prefs_;

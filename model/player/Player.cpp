@@ -4,20 +4,20 @@
 #include <array>
 #include <string_view>
 
-#include "records/RequestData.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Application.h"
+#include "engine/services/Services.h"
 #include "model/armies/Army.h"
-#include "model/events/EventRuntime.h"
 #include "model/campaign/BossRuntime.h"
 #include "model/campaign/Region.h"
 #include "model/cards/CardRuntime.h"
 #include "model/config/Preferences.h"
-#include "engine/log/Log.h"
-#include "engine/loop/Application.h"
-#include "engine/services/Services.h"
+#include "model/events/EventRuntime.h"
 #include "model/shop/DailyTask.h"
 #include "model/shop/LoginOfferRuntime.h"
 #include "model/shop/ShopRuntime.h"
 #include "model/shop/TreasureSlotRuntime.h"
+#include "records/RequestData.h"
 
 // The request root copies the session when it is built: the record lives in records/, the
 // session here with the player.
@@ -127,7 +127,7 @@ void Player::UpdateVipLevel(int level) {
     const auto& levels = config().VipsLevels;
     auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& v) { return v.Number == level; });
     currentVipLevel = found == levels.end() ? std::nullopt : std::optional<VipLevelStatic>(*found);
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     if (!currentVipLevel || !currentVipLevel->OpenArenaBerserk) prefs.SetInt("BerserkArenaMode", -1);
     prefs.Save();
 }
@@ -254,7 +254,7 @@ void Player::UpdateTimer(const std::string& id, std::int64_t value) {
 
 void Player::SetDefaultArmy(int index) {
     _defaultArmyIndex = index;
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetInt("defaultArmy", index);
     prefs.Save();
     DefaultArmyChanged.Invoke();
@@ -262,7 +262,7 @@ void Player::SetDefaultArmy(int index) {
 
 void Player::SetPlayerID(int id) {
     playerId = id;
-    auto& prefs = Preferences::Get();
+    auto& prefs = Preferences::Current();
     prefs.SetInt("playerId", id);
     prefs.Save();
 }

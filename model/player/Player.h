@@ -15,27 +15,27 @@
 #include <utility>
 #include <vector>
 
-#include "model/events/EventRuntime.h"
+#include "engine/event/Event.h"
+#include "engine/json/OrderedMap.h"
 #include "model/armies/Army.h"
 #include "model/campaign/BossRuntime.h"
 #include "model/campaign/Region.h"
 #include "model/cards/CardRuntime.h"
 #include "model/cards/Shard.h"
 #include "model/config/GameConfiguration.h"
+#include "model/events/EventRuntime.h"
 #include "model/player/ResourceRuntime.h"
 #include "model/player/Stat.h"
 #include "model/player/TimerRuntime.h"
-#include "engine/event/Event.h"
-#include "engine/json/OrderedMap.h"
+#include "model/shop/DailyTask.h"
+#include "model/shop/ShopRuntime.h"
+#include "model/shop/TreasureSlotRuntime.h"
 #include "records/ArmyRecords.h"
 #include "records/CampaignRecords.h"
 #include "records/CardRecords.h"
 #include "records/EventRecords.h"
 #include "records/PlayerRecords.h"
 #include "records/ShopRecords.h"
-#include "model/shop/DailyTask.h"
-#include "model/shop/ShopRuntime.h"
-#include "model/shop/TreasureSlotRuntime.h"
 #include "records/SocialRecords.h"
 
 namespace Kestrune {

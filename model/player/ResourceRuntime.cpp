@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/log/Log.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
-#include "engine/log/Log.h"
 
 namespace Kestrune {
 namespace {

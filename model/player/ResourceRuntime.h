@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/OrderedMap.h"
 #include "model/player/Stat.h"
 #include "model/player/TimerRuntime.h"
-#include "engine/json/OrderedMap.h"
 #include "records/CardRecords.h"
 #include "records/ResourceRecords.h"
 

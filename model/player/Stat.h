@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/player/Modifier.h"
-#include "engine/json/OrderedMap.h"
 #include "engine/event/Event.h"
+#include "engine/json/OrderedMap.h"
+#include "model/player/Modifier.h"
 #include "records/ResourceRecords.h"
 
 namespace Kestrune {

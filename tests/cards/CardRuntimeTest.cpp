@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Reader.h"
 #include "model/armies/Army.h"
 #include "model/armies/SquadRuntime.h"
-#include "engine/json/Reader.h"
 #include "tests/cards/CardTestSupport.h"
 
 namespace {

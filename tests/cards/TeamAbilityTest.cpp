@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/cards/CardRuntime.h"
 #include "engine/json/Reader.h"
+#include "model/cards/CardRuntime.h"
 #include "records/StaticDataRecords.h"
 #include "tests/cards/CardTestSupport.h"
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/json/Reader.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
-#include "engine/json/Reader.h"
 #include "tests/support/GameTest.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -25,7 +25,7 @@ protected:
 
 // The body the sample server answers for a static-data endpoint.
 inline std::string SampleText(const std::string& endpoint) {
-    std::ifstream in(kestrune::tools::DefaultSampleDataDir() / "static" / (endpoint + ".json"), std::ios::binary);
+    std::ifstream in(Kestrune::Tools::DefaultSampleDataDir() / "static" / (endpoint + ".json"), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

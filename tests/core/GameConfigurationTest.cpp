@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/config/Preferences.h"
 #include "engine/storage/Prefs.h"
+#include "model/config/Preferences.h"
 #include "model/shop/RuntimeOfferLot.h"
 #include "model/shop/RuntimeShopLot.h"
 #include "tests/core/CoreTestSupport.h"
@@ -87,7 +87,7 @@ TEST_F(GameConfigurationTest, EffectSwitchesAreOnUntilSetAndStoredAsIntegers) {
     c.SetCardEffects(true);
     EXPECT_EQ(StoredPrefs().GetInt("CardEffects", -1), 1);
     // Another screen's write is seen at once.
-    Preferences::Get().SetInt("BattleEffects", 3);
+    Preferences::Current().SetInt("BattleEffects", 3);
     EXPECT_TRUE(c.BattleEffects());
 }
 
@@ -107,8 +107,8 @@ TEST_F(GameConfigurationTest, TesterFlagSelectsThePlainHttpTestAddress) {
     };
     for (const auto& c : cases) {
         Kestrune::ClientSettings::Current().server = c.production;
-        if (c.isTester) Preferences::Get().SetInt("isTester", *c.isTester);
-        else Preferences::Get().DeleteKey("isTester");
+        if (c.isTester) Preferences::Current().SetInt("isTester", *c.isTester);
+        else Preferences::Current().DeleteKey("isTester");
         EXPECT_EQ(Config().serverAddress(), c.expected) << c.production;
     }
 }
@@ -119,12 +119,12 @@ TEST_F(GameConfigurationTest, DefaultChatChannelFallsBackToTheLanguageThenEnglis
     c.Localisation = "RU";
     c.SetDefaultChatChannel("FR");
     EXPECT_EQ(c.DefaultChatChanel, "RU");
-    EXPECT_FALSE(Preferences::Get().HasKey("DefaultChatChannel"));
+    EXPECT_FALSE(Preferences::Current().HasKey("DefaultChatChannel"));
 
     c.Localisation = "DE";
     c.SetDefaultChatChannel("FR");
     EXPECT_EQ(c.DefaultChatChanel, "EN");
-    EXPECT_FALSE(Preferences::Get().HasKey("DefaultChatChannel"));
+    EXPECT_FALSE(Preferences::Current().HasKey("DefaultChatChannel"));
 
     c.SetDefaultChatChannel("RU");
     EXPECT_EQ(c.DefaultChatChanel, "RU");

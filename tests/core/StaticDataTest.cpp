@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "model/config/GameConfiguration.h"
-#include "model/player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/services/FakeServices.h"
 #include "engine/task/TaskScheduler.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "shop/IapManager.h"
 #include "shop/ShopSubsystem.h"
 #include "tests/core/CoreTestSupport.h"
@@ -223,7 +223,7 @@ TEST_F(StaticDataTest, LoadBuildsOneDownloadTaskPerEndpointThroughTheTransport) 
     ASSERT_EQ(c.staticDataGetters.size(), 9u);
     EXPECT_TRUE(requested.empty());  // built, not run
 
-    for (auto& getter : c.staticDataGetters) engine::TaskScheduler::Get().Start(getter(), nullptr);
+    for (auto& getter : c.staticDataGetters) engine::TaskScheduler::Current().Start(getter(), nullptr);
     app.Step();
     EXPECT_EQ(requested.size(), 9u);
     EXPECT_EQ(c.cardTypes.size(), 12u);

@@ -79,7 +79,7 @@ TEST_F(TimerRuntimeTest, ControllerTicksEveryTimerOnceASecond) {
 }
 
 TEST_F(TimerRuntimeTest, TimerCreatedWhileObjectsAreUnderConstructionIsRegisteredAndTicks) {
-    auto& objects = engine::ObjectRuntime::Get();
+    auto& objects = engine::ObjectRuntime::Current();
     objects.BeginConstruction();
     auto timer = TimerRuntime::Create(2, "built");
     objects.EndConstruction();

@@ -51,9 +51,9 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
     std::string expectedPath = expected ? PathOf(expected) : "";
     // Only click handlers can be checked afterwards; the target may be gone by then.
     bool clickable = expected && ExecuteEvents::CanHandle<IPointerClickHandler>(expected);
-    auto& es = EventSystem::current();
+    auto& es = EventSystem::Current();
     int64_t before = es.lastClickFrame();
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(kFinger, point);
     app_.Step();
     input.TouchUp(kFinger);
@@ -97,7 +97,7 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
     if (auto reach = UiQuery::WhyNotReachable(from, start, UiQuery::Gesture::Drag); !reach.empty())
         return ::testing::AssertionFailure() << reach;
     Ref<GameObject> target(to);
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(kFinger, start);
     app_.Step();
     moveFrames = std::max(1, moveFrames);
@@ -105,7 +105,7 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
         input.TouchMove(kFinger, Vector2::Lerp(start, end, float(i) / float(moveFrames)));
         app_.Step();
     }
-    const PointerEventData* p = EventSystem::current().GetPointer(kFinger);
+    const PointerEventData* p = EventSystem::Current().GetPointer(kFinger);
     bool dragging = p && p->dragging;
     // The dropping check happens with the drag under way: dragged items often stop blocking hits.
     std::string dropWhy;

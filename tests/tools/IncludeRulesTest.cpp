@@ -14,9 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kestrune::tools::CheckIncludeRules;
-using kestrune::tools::FormatViolation;
-using kestrune::tools::RunIncludeCheck;
+using Kestrune::Tools::CheckIncludeRules;
+using Kestrune::Tools::FormatViolation;
+using Kestrune::Tools::RunIncludeCheck;
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // path under the root, text
 

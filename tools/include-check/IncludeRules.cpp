@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,4 +179,4 @@ int RunIncludeCheck(const fs::path& root, std::ostream& out, std::ostream& err) 
     return count == 0 ? 0 : 1;
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 struct IncludeViolation {
     std::string file;      // relative to the root, "/"-separated
@@ -46,4 +46,4 @@ std::string FormatViolation(const IncludeViolation& violation);
 // 0 when none, 1 when any, 2 when ROOT is not a folder that can be read (the reason goes to ERR).
 int RunIncludeCheck(const std::filesystem::path& root, std::ostream& out, std::ostream& err);
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

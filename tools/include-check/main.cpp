@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
         std::cerr << "usage: kestrune-include-check SOURCE_ROOT\n";
         return 2;
     }
-    return kestrune::tools::RunIncludeCheck(argv[1], std::cout, std::cerr);
+    return Kestrune::Tools::RunIncludeCheck(argv[1], std::cout, std::cerr);
 }

@@ -17,7 +17,7 @@
 #include "engine/log/Log.h"
 #include "tools/sample-server/SampleServer.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 namespace {
 
 using Kestrune::BundleFormat::AssetKind;
@@ -134,4 +134,4 @@ bool ServeBundle(const SampleServer& server, const httplib::Request& req, httpli
     return true;
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

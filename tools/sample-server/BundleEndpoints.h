@@ -13,7 +13,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 class SampleServer;
 
@@ -26,4 +26,4 @@ HostedBundles BuildSampleBundles(std::string_view listing);
 // false, leaving the answer alone, for any other path.
 bool ServeBundle(const SampleServer& server, const httplib::Request& req, httplib::Response& res);
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

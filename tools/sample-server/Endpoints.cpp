@@ -4,7 +4,7 @@
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 void RegisterSampleEndpoints(SampleServer& server) {
     // Static data is served from files; each feature registers its POST endpoints here.
@@ -12,4 +12,4 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterPlayerEndpoints(server);
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

@@ -1,6 +1,6 @@
 #pragma once
 // Registers every endpoint the sample server answers; each feature adds its handlers here.
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 class SampleServer;
 void RegisterSampleEndpoints(SampleServer& server);
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

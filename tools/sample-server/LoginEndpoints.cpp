@@ -9,7 +9,7 @@
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
@@ -215,4 +215,4 @@ std::optional<int> PlayerOfSession(SampleServer& server, const std::string& sess
     return id && id->is_int64() ? std::optional<int>(int(id->as_int64())) : std::nullopt;
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

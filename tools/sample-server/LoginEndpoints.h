@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 class SampleServer;
 
@@ -13,4 +13,4 @@ void RegisterLoginEndpoints(SampleServer& server);
 // The player id a session id of a successful login belongs to; call from a handler.
 std::optional<int> PlayerOfSession(SampleServer& server, const std::string& sessionId);
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

@@ -4,7 +4,7 @@
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
@@ -42,4 +42,4 @@ SampleAnswer GetPlayer(const json::object& data, SampleServer& server) {
 
 void RegisterPlayerEndpoints(SampleServer& server) { server.OnPost("api/GetPlayer", GetPlayer); }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

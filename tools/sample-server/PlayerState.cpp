@@ -4,7 +4,7 @@
 
 #include "tools/sample-server/SampleServer.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
@@ -89,4 +89,4 @@ json::object BuildPlayerState(const SampleServer& server, int playerId, const st
     return state;
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 class SampleServer;
 
@@ -19,4 +19,4 @@ boost::json::object BuildPlayerState(const SampleServer& server, int playerId, c
 // "api/GetPlayer": the block of the session's player; an unknown session gets "SESSION_EXPIRED".
 void RegisterPlayerEndpoints(SampleServer& server);
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

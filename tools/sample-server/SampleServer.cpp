@@ -10,7 +10,7 @@
 #include "tools/sample-server/BundleEndpoints.h"
 #include "tools/sample-server/Endpoints.h"
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 struct SampleServer::Impl {
     httplib::Server http;
@@ -152,4 +152,4 @@ int SampleServer::RequestCount(const std::string& endpoint) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

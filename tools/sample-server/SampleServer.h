@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-namespace kestrune::tools {
+namespace Kestrune::Tools {
 
 struct SampleServerOptions {
     std::filesystem::path dataDir;  // empty: the sample-data folder of the source tree
@@ -78,4 +78,4 @@ private:
 // The default folder of the data files (the source tree's tools/sample-data).
 std::filesystem::path DefaultSampleDataDir();
 
-}  // namespace kestrune::tools
+}  // namespace Kestrune::Tools

@@ -15,7 +15,7 @@ void OnSignal(int) { g_stop = 1; }
 
 int main(int argc, char** argv) {
     auto settings = Kestrune::ClientSettings::FromEnvironment();
-    kestrune::tools::SampleServerOptions options;
+    Kestrune::Tools::SampleServerOptions options;
     options.requestSalt = settings.requestSalt;
     options.loginSalt = settings.loginSalt;
     for (int i = 1; i < argc; ++i) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    kestrune::tools::SampleServer server(options);
+    Kestrune::Tools::SampleServer server(options);
     if (!server.Start()) return 1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

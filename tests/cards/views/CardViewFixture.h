@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "model/cards/CardRuntime.h"
 #include "cards/CardViewTemplates.h"
 #include "cards/PopupFullCardInfo.h"
 #include "core/controller/BaseScene.h"
@@ -17,6 +16,7 @@
 #include "engine/media/Material.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "model/cards/CardRuntime.h"
 #include "tests/cards/CardTestSupport.h"
 
 namespace card_views_test {

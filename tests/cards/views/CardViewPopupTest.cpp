@@ -4,8 +4,8 @@
 
 #include "cards/Card3D.h"
 #include "cards/CardView.h"
-#include "core/popups/Popup.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/Popup.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/media/Camera.h"
@@ -58,7 +58,7 @@ protected:
     void TapScreenCentre() {
         auto* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
-        auto& input = engine::InputSystem::Get();
+        auto& input = engine::InputSystem::Current();
         input.TouchDown(0, {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f});
         app.Step();
         input.TouchUp(0);

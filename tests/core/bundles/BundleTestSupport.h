@@ -13,16 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/art/GraphicCollection.h"
 #include "core/bundles/AssetBundle.h"
 #include "core/bundles/AssetBundleCache.h"
-#include "core/controller/BaseScene.h"
 #include "core/bundles/BundleFormat.h"
-#include "core/controller/CoreTemplates.h"
-#include "model/config/GameConfiguration.h"
-#include "core/controller/GameController.h"
-#include "core/art/GraphicCollection.h"
-#include "model/player/Player.h"
 #include "core/bundles/PopupBundlesUpdate.h"
+#include "core/controller/BaseScene.h"
+#include "core/controller/CoreTemplates.h"
+#include "core/controller/GameController.h"
 #include "core/popups/PopupOneButton.h"
 #include "engine/crypto/Md5.h"
 #include "engine/net/HttpPump.h"
@@ -32,6 +30,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
@@ -88,7 +88,7 @@ using engine::testing::BuildPlainScene;
 struct BundleHosts {
     engine::testing::TestGameServer server;
     engine::testing::TestGameServer otherHost;
-    std::unique_ptr<kestrune::tools::SampleServer> sample;  // for the suites that use it
+    std::unique_ptr<Kestrune::Tools::SampleServer> sample;  // for the suites that use it
 };
 
 class BundleTest : public engine::testing::GameTest<BundleHosts> {
@@ -179,7 +179,7 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) {
         return app.RunUntilLoopback(done, maxFrames);
     }
-    static size_t ActiveTransfers() { return engine::net::HttpPump::Get().ActiveCount(); }
+    static size_t ActiveTransfers() { return engine::net::HttpPump::Current().ActiveCount(); }
 
     engine::testing::UiDriver ui{app};
     int doneCalls = 0;

@@ -11,7 +11,7 @@ namespace {
 class SampleBundlesTest : public BundleTest {
 protected:
     void SetUp() override {
-        sample = std::make_unique<kestrune::tools::SampleServer>(kestrune::tools::SampleServerOptions{});
+        sample = std::make_unique<Kestrune::Tools::SampleServer>(Kestrune::Tools::SampleServerOptions{});
         ASSERT_TRUE(sample->Start());
         BundleTest::SetUp();
         Config().AssetBundleRemotes = {sample->baseUrl() + kBundleFolder};
@@ -48,7 +48,7 @@ TEST_F(SampleBundlesTest, HeadAnnouncesTheSizeThatGetDelivers) {
 
 TEST(SampleBundleListingTest, UnreadableLinesAreSkippedAndTheManifestListsTheRest) {
     engine::testing::TestApp app;
-    auto hosted = kestrune::tools::BuildSampleBundles(
+    auto hosted = Kestrune::Tools::BuildSampleBundles(
         "# comment\nsprite orphan 1 1\nbundle good/one\nsprite a 2 2\nwidget b\nbundle ../bad\nbundle good/two\n"
         "filler f 10\n");
     ASSERT_EQ(hosted.size(), 3u);

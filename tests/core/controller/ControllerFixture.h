@@ -10,9 +10,8 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
-#include "core/popups/Popup.h"
 #include "core/controller/UiBuild.h"
+#include "core/popups/Popup.h"
 #include "engine/log/Log.h"
 #include "engine/media/Camera.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "model/player/Player.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiDriver.h"
 

@@ -5,9 +5,9 @@
 #include "core/controller/CoroutineExtension.h"
 #include "core/controller/Loader.h"
 #include "core/controller/SceneLoaderUI.h"
-#include "model/player/TimerRuntime.h"
 #include "engine/services/FakeRewardedAds.h"
 #include "engine/services/Services.h"
+#include "model/player/TimerRuntime.h"
 #include "tests/core/controller/ControllerFixture.h"
 
 namespace controller_test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "records/BattleRecords.h"
 #include "model/campaign/BossRuntime.h"
+#include "records/BattleRecords.h"
 #include "tests/core/handling/HandlingTestSupport.h"
 
 namespace handling_test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "model/config/GameConfiguration.h"
 #include "core/net/IOManager.h"
-#include "model/player/Player.h"
 #include "engine/net/HttpPump.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "tests/support/GameTest.h"
 
 namespace io_test {
@@ -30,7 +30,7 @@ protected:
     // Steps until no transfer runs any more: every answer has been delivered and handled.
     bool StepUntilIdle() {
         app.Step();
-        return StepUntil([] { return engine::net::HttpPump::Get().ActiveCount() == 0; });
+        return StepUntil([] { return engine::net::HttpPump::Current().ActiveCount() == 0; });
     }
 };
 

@@ -84,7 +84,7 @@ TEST_F(LoginTest, LostPlayerWipesTheSavedLoginAndStartsOver) {
     Prefs().SetString("loginType", "FULL");
     Prefs().SetString("ComicsCompleted", "true");
     Prefs().SetString("email", "hilda@mail.example");
-    Kestrune::Credentials::Get().Set("passHash", "c0ffee00c0ffee00c0ffee00c0ffee00");
+    Kestrune::Credentials::Current().Set("passHash", "c0ffee00c0ffee00c0ffee00c0ffee00");
     server.On(kLoginPath, TestResponse::Json(ErrorAnswer("CAN_NOT_FIND_PLAYER")));
     engine::Ref<BaseScene> before(Kestrune::GameController::Instance().scene());
 

@@ -11,24 +11,24 @@
 #include <vector>
 
 #include "campaign/CampaignSubsystem.h"
-#include "core/login/AccountPopups.h"
 #include "core/controller/BaseScene.h"
-#include "model/config/ClientSettings.h"
 #include "core/controller/CoreTemplates.h"
-#include "core/login/Credentials.h"
 #include "core/controller/GameController.h"
-#include "core/net/IOManager.h"
-#include "core/login/LoginHandler.h"
-#include "model/player/Player.h"
-#include "core/popups/PopupOneButton.h"
-#include "model/config/Preferences.h"
 #include "core/controller/SceneBuild.h"
+#include "core/login/AccountPopups.h"
+#include "core/login/Credentials.h"
+#include "core/login/LoginHandler.h"
+#include "core/net/IOManager.h"
+#include "core/popups/PopupOneButton.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPump.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeServices.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
@@ -44,7 +44,7 @@ class TestCityScene : public BaseScene {};
 // Both servers outlive the app: the client lets go of its kept-alive connections first.
 struct LoginServers {
     engine::testing::TestGameServer server;
-    std::unique_ptr<kestrune::tools::SampleServer> sample;  // made by the suites that talk to it
+    std::unique_ptr<Kestrune::Tools::SampleServer> sample;  // made by the suites that talk to it
 };
 
 class LoginTest : public engine::testing::GameTest<LoginServers> {
@@ -75,8 +75,8 @@ protected:
 
     Kestrune::LoginHandler& Handler() { return *Kestrune::IOManager::Instance().LoginHandler(); }
     Kestrune::Player& ThePlayer() { return Kestrune::Player::Instance(); }
-    engine::Prefs& Prefs() { return Kestrune::Preferences::Get(); }
-    std::string SavedHash() { return Kestrune::Credentials::Get().Get("passHash").value_or("<none>"); }
+    engine::Prefs& Prefs() { return Kestrune::Preferences::Current(); }
+    std::string SavedHash() { return Kestrune::Credentials::Current().Get("passHash").value_or("<none>"); }
 
     static bool SceneIs(const std::string& name) {
         engine::Scene* active = engine::SceneManager::GetActiveScene();
@@ -86,7 +86,7 @@ protected:
     // Frames until every transfer is done, then a second for popups to open and scenes to load.
     void Settle() {
         app.Step();
-        ASSERT_TRUE(app.RunUntilLoopback([] { return engine::net::HttpPump::Get().ActiveCount() == 0; }));
+        ASSERT_TRUE(app.RunUntilLoopback([] { return engine::net::HttpPump::Current().ActiveCount() == 0; }));
         app.Advance(1.5);
     }
 

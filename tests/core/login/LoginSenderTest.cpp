@@ -16,7 +16,7 @@ void ExpectNothingSecretLogged(const engine::LogCapture& log, const std::vector<
 
 TEST_F(LoginTest, DeviceLoginSetsIdentityStoresFastClearsSavedEmailAndHashAndLoadsCity) {
     Prefs().SetString("email", "old@mail.example");
-    Kestrune::Credentials::Get().Set("passHash", "0123456789abcdef0123456789abcdef");
+    Kestrune::Credentials::Current().Set("passHash", "0123456789abcdef0123456789abcdef");
     Prefs().SetInt("defaultArmy", 2);
     server.On(kLoginPath, TestResponse::Json(SuccessAnswer(
                               "Odin", 42,
@@ -98,7 +98,7 @@ TEST_F(LoginTest, SavedLoginResendsTheStoredHashUnchangedWithThePlayerId) {
     const std::string stored = "c0ffee00c0ffee00c0ffee00c0ffee00";
     Prefs().SetString("email", "hilda@mail.example");
     Prefs().SetInt("playerId", 77);
-    Kestrune::Credentials::Get().Set("passHash", stored);
+    Kestrune::Credentials::Current().Set("passHash", stored);
     server.On(kLoginPath, TestResponse::Json(SuccessAnswer("Hilda", 77)));
 
     Handler().LoginSender(std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FULL));

@@ -9,10 +9,10 @@ namespace {
 class SampleServerLoginTest : public LoginTest {
 protected:
     SampleServerLoginTest() {
-        kestrune::tools::SampleServerOptions options;
+        Kestrune::Tools::SampleServerOptions options;
         options.requestSalt = Kestrune::ClientSettings::Current().requestSalt;
         options.loginSalt = kSalt;
-        sample = std::make_unique<kestrune::tools::SampleServer>(options);
+        sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
         EXPECT_TRUE(sample->Start());
         Kestrune::ClientSettings::Current().server = sample->baseUrl();
     }

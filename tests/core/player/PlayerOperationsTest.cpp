@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/config/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/Services.h"
+#include "model/config/Preferences.h"
 #include "tests/core/player/PlayerTestSupport.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(PlayerOperationsTest, IdentitySettersReportAndStore) {
     EXPECT_EQ(player.avatarPicture(), "avatar_3");
     EXPECT_EQ(avatars, std::vector<std::string>{"avatar_3"});
     EXPECT_EQ(player.playerId, 1001);
-    EXPECT_EQ(Kestrune::Preferences::Get().GetInt("playerId"), 1001);
+    EXPECT_EQ(Kestrune::Preferences::Current().GetInt("playerId"), 1001);
 }
 
 TEST_F(PlayerOperationsTest, AddStatNumbersNewStatsAndRefusesANameAlreadyHeld) {

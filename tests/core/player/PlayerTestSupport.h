@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "model/config/GameConfiguration.h"
 #include "core/net/IOManager.h"
-#include "model/player/Player.h"
 #include "engine/json/Reader.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Player.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/support/GameTest.h"
 

@@ -4,15 +4,15 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
-#include "core/login/PopupSelectHero.h"
-#include "model/config/Preferences.h"
 #include "core/controller/UiBuild.h"
+#include "core/login/PopupSelectHero.h"
 #include "engine/media/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/support/UiDriver.h"
 
@@ -57,7 +57,7 @@ TEST_F(PopupSelectHeroTest, ChosenHeroIsStoredAndThePopupCloses) {
     ASSERT_TRUE(ui.Click("PopupSelectHero/Window/Hero104"));
 
     EXPECT_EQ(ThePlayer().playerWay, 104);
-    EXPECT_EQ(Kestrune::Preferences::Get().GetInt("PlayerWay"), 104);
+    EXPECT_EQ(Kestrune::Preferences::Current().GetInt("PlayerWay"), 104);
     EXPECT_TRUE(popup->IsClosed());
 }
 

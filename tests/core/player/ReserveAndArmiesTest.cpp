@@ -106,7 +106,7 @@ TEST_F(ReserveAndArmiesTest, SetDefaultArmyStoresTheIndexAndTellsItsListeners) {
     ThePlayer().DefaultArmyChanged.AddListener([&] { ++changes; });
     ThePlayer().SetDefaultArmy(2);
     EXPECT_EQ(ThePlayer().defaultArmyIndex(), 2);
-    EXPECT_EQ(Kestrune::Preferences::Get().GetInt("defaultArmy"), 2);
+    EXPECT_EQ(Kestrune::Preferences::Current().GetInt("defaultArmy"), 2);
     EXPECT_EQ(changes, 1);
 }
 

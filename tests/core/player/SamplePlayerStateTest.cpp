@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/net/IOManager.h"
 #include "core/login/LoginHandler.h"
+#include "core/net/IOManager.h"
 #include "model/config/Preferences.h"
 #include "model/shop/LoginOfferRuntime.h"
 #include "tests/core/player/PlayerTestSupport.h"
@@ -18,10 +18,10 @@ class SamplePlayerStateTest : public player_test::PlayerTest {
 protected:
     // One server for the suite, so that it outlives each test's client and its kept connections.
     static void SetUpTestSuite() {
-        kestrune::tools::SampleServerOptions options;
+        Kestrune::Tools::SampleServerOptions options;
         options.requestSalt = kRequestSalt;
         options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
-        sample = new kestrune::tools::SampleServer(options);
+        sample = new Kestrune::Tools::SampleServer(options);
         ASSERT_TRUE(sample->Start());
     }
     static void TearDownTestSuite() {
@@ -43,7 +43,7 @@ protected:
         return Wait(done) && success;
     }
 
-    static inline kestrune::tools::SampleServer* sample = nullptr;
+    static inline Kestrune::Tools::SampleServer* sample = nullptr;
 };
 
 TEST_F(SamplePlayerStateTest, NewPlayerGetsAPlausibleStateWithTheChosenHeroAsStarterCard) {
@@ -81,7 +81,7 @@ TEST_F(SamplePlayerStateTest, NewPlayerGetsAPlausibleStateWithTheChosenHeroAsSta
     EXPECT_EQ(player.Notification.DailyTasks, 3);
     EXPECT_GT(player.guild.Id, 0);
     EXPECT_EQ(player.Timers.size(), 4u);
-    EXPECT_EQ(Kestrune::Preferences::Get().GetInt("BerserkArenaMode"), -1);  // VIP 3
+    EXPECT_EQ(Kestrune::Preferences::Current().GetInt("BerserkArenaMode"), -1);  // VIP 3
 }
 
 TEST_F(SamplePlayerStateTest, UnknownSessionGetsNoStateAndTheSessionExpiredError) {

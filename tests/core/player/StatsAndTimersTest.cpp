@@ -72,9 +72,9 @@ TEST_F(StatsAndTimersTest, VipLevelThatDoesNotOpenTheBerserkArenaSwitchesItsMode
     };
     for (const Case& c : {Case{3, -1, 3}, Case{4, 7, 4}, Case{9, -1, 0}}) {
         SCOPED_TRACE("VIP " + std::to_string(c.vip));
-        Kestrune::Preferences::Get().SetInt("BerserkArenaMode", 7);
+        Kestrune::Preferences::Current().SetInt("BerserkArenaMode", 7);
         ASSERT_TRUE(RefreshStats({Stat("VIP", c.vip, 0, 5)}));
-        EXPECT_EQ(Kestrune::Preferences::Get().GetInt("BerserkArenaMode"), c.expectedMode);
+        EXPECT_EQ(Kestrune::Preferences::Current().GetInt("BerserkArenaMode"), c.expectedMode);
         const auto& current = ThePlayer().currentVipLevel;
         EXPECT_EQ(current ? current->Number : 0, c.expectedLevel);
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/config/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/Services.h"
+#include "model/config/Preferences.h"
 #include "tests/core/handling/HandlingTestSupport.h"
 #include "widgets/RewardIconUI.h"
 #include "widgets/UI_ResourceIcon.h"
@@ -298,7 +298,7 @@ TEST_F(AnswerPopupsTest, RatePopupStoresTheChosenRatingAndOpensTheStoreAboveThre
         EXPECT_EQ(rate->icon->sprite, rate->emotionSprites[size_t(c.star) - 1]);
         ASSERT_TRUE(ClickIn("PopupRate", "rateButton"));
 
-        EXPECT_EQ(Kestrune::Preferences::Get().GetInt("GameRating"), c.star);
+        EXPECT_EQ(Kestrune::Preferences::Current().GetInt("GameRating"), c.star);
         EXPECT_EQ(device->openedUrls,
                   c.storeOpened ? std::vector<std::string>{Kestrune::ClientSettings::Current().storePageLink}
                                 : std::vector<std::string>{});

@@ -14,24 +14,24 @@
 #include <vector>
 
 #include "campaign/CityScene.h"
-#include "core/login/AccountPopups.h"
 #include "core/bundles/BundleFormat.h"
-#include "model/config/ClientSettings.h"
 #include "core/controller/CoreTemplates.h"
-#include "core/login/Credentials.h"
-#include "model/config/GameConfiguration.h"
 #include "core/controller/GameController.h"
-#include "core/startup/LoadingScene.h"
-#include "model/player/Player.h"
+#include "core/login/AccountPopups.h"
+#include "core/login/Credentials.h"
 #include "core/popups/Popup.h"
 #include "core/popups/PopupOneButton.h"
-#include "model/config/Preferences.h"
+#include "core/startup/LoadingScene.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpPump.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeServices.h"
+#include "model/config/ClientSettings.h"
+#include "model/config/GameConfiguration.h"
+#include "model/config/Preferences.h"
+#include "model/player/Player.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tools/sample-server/SampleServer.h"
@@ -79,7 +79,7 @@ protected:
             server.On(std::string(kService) + name, TestResponse::Json(ReadSample(std::string("static/") + name + ".json")));
     }
     static std::string ReadSample(const std::string& relative) {
-        std::ifstream in(kestrune::tools::DefaultSampleDataDir() / relative, std::ios::binary);
+        std::ifstream in(Kestrune::Tools::DefaultSampleDataDir() / relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // A manifest listing the given bundles (name, bytes), each served for GET and HEAD.
@@ -115,7 +115,7 @@ protected:
     // Frames until every transfer is done, then a few seconds for popups and scene loads.
     void Settle() {
         app.Step();
-        ASSERT_TRUE(app.RunUntilLoopback([] { return engine::net::HttpPump::Get().ActiveCount() == 0; }));
+        ASSERT_TRUE(app.RunUntilLoopback([] { return engine::net::HttpPump::Current().ActiveCount() == 0; }));
         app.Advance(2);
     }
 
@@ -164,7 +164,7 @@ protected:
         return v->is_string() ? std::string(v->as_string()) : boost::json::serialize(*v);
     }
 
-    engine::Prefs& Prefs() { return Kestrune::Preferences::Get(); }
+    engine::Prefs& Prefs() { return Kestrune::Preferences::Current(); }
     Kestrune::GameConfiguration& Config() { return *Kestrune::Player::_gameConfiguration; }
 
     engine::testing::UiDriver ui{app};

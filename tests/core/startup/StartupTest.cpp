@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/login/LoginHandler.h"
-#include "core/login/PopupPlayerName.h"
 #include "core/login/PopupLogin.h"
+#include "core/login/PopupPlayerName.h"
 #include "engine/ui/InputField.h"
 #include "tests/core/startup/StartupFixture.h"
 
@@ -131,7 +131,7 @@ TEST_P(ReturningPlayerTest, AsksPreLoginOnlyWhenNeededThenLoadsBundlesAndLogsIn)
     const std::string hash(32, 'a');
     if (c.savedLogin) {
         Prefs().SetString("email", "hilda@example.com");
-        Kestrune::Credentials::Get().Set("passHash", hash);
+        Kestrune::Credentials::Current().Set("passHash", hash);
     }
     if (c.hasAccount) ServePreLogin(*c.hasAccount, true, c.answerLanguage);
     Boot();

@@ -109,14 +109,14 @@ TEST(PhysicsTest, TapOnTheScreenFindsCollidersThroughTheMainCamera) {
     EXPECT_EQ(hit->collider, dice);
     EXPECT_FALSE(Physics::RaycastFromScreen({0, 0}));
 
-    auto all = EventSystem::current().RaycastAll(centre);
+    auto all = EventSystem::Current().RaycastAll(centre);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].gameObject.Get(), dice->gameObject());
     EXPECT_FALSE(all[0].isUi());
     EXPECT_EQ(all[0].eventCamera.Get(), cam);
 
     camGo->SetActive(false);
-    EXPECT_TRUE(EventSystem::current().RaycastAll(centre).empty());
+    EXPECT_TRUE(EventSystem::Current().RaycastAll(centre).empty());
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(HttpTest, TransfersThatEndTogetherAreAllDeliveredInThatFrame) {
 
     EXPECT_EQ(frames[0], engine::Time::frameCount);
     for (int64_t f : frames) EXPECT_EQ(f, frames[0]);
-    EXPECT_EQ(HttpPump::Get().ActiveCount(), 0u);
+    EXPECT_EQ(HttpPump::Current().ActiveCount(), 0u);
 }
 
 engine::Task AwaitForever(std::string url, bool* resumed) {
@@ -238,7 +238,7 @@ TEST_F(HttpTest, RequestWhoseAudienceIsGoneDeliversNothingAndIsCleanedUp) {
         else engine::Object::Destroy(owner->gameObject());
         app.Step();  // the destroy lands at the end of this frame
         app.Step();
-        EXPECT_EQ(HttpPump::Get().ActiveCount(), 0u);
+        EXPECT_EQ(HttpPump::Current().ActiveCount(), 0u);
 
         server.ReleaseAnswers();
         EXPECT_FALSE(StepUntil(app, [&] { return resumed; }, 100));
@@ -262,7 +262,7 @@ TEST_F(HttpTest, CancelStopsTheTransferResumesTheTaskAndSkipsCallbacks) {
 
     req->Cancel();
     EXPECT_TRUE(req->isDone());
-    EXPECT_EQ(HttpPump::Get().ActiveCount(), 0u);
+    EXPECT_EQ(HttpPump::Current().ActiveCount(), 0u);
     app.Step();
     EXPECT_EQ(seen, HttpOutcome::Cancelled);
     server.ReleaseAnswers();

@@ -43,7 +43,7 @@ const LifecycleCase kCases[] = {
 
     {"ConstructionScopeDefersAwakeToOutermostCloseInCreationOrder",
      [](World& w) {
-         auto& rt = ObjectRuntime::Get();
+         auto& rt = ObjectRuntime::Current();
          rt.BeginConstruction();
          GameObject* root = GameObject::Create("root");
          w.Add(root, "A");
@@ -96,7 +96,7 @@ const LifecycleCase kCases[] = {
 
     {"DisabledInsideConstructionScopeAwakesWithoutOnEnable",
      [](World& w) {
-         auto& rt = ObjectRuntime::Get();
+         auto& rt = ObjectRuntime::Current();
          rt.BeginConstruction();
          Probe* a = w.Add(GameObject::Create("a"), "A");
          a->SetEnabled(false);

@@ -21,7 +21,7 @@ class SceneTest : public ::testing::Test {
 protected:
     CallLog log;
     engine::testing::TestApp app;
-    ObjectRuntime& rt = ObjectRuntime::Get();
+    ObjectRuntime& rt = ObjectRuntime::Current();
 };
 
 TEST_F(SceneTest, ObjectsLivingAcrossScenesSurviveUnloadOfTheirOldScene) {

@@ -50,11 +50,11 @@ Task Steps(CallLog* log) {
 TEST_F(TaskTest, StartRunsAtOnceUpToTheFirstWait) {
     CoroutineHandle h = owner->StartCoroutine(Steps(&log));
     EXPECT_EQ(log, CallLog{"before wait"});
-    EXPECT_TRUE(TaskScheduler::Get().IsRunning(h));
+    EXPECT_TRUE(TaskScheduler::Current().IsRunning(h));
     app.Step();
     EXPECT_EQ(log, (CallLog{"before wait", "after wait"}));
-    EXPECT_FALSE(TaskScheduler::Get().IsRunning(h));
-    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+    EXPECT_FALSE(TaskScheduler::Current().IsRunning(h));
+    EXPECT_EQ(TaskScheduler::Current().RunningCount(), 0u);
 }
 
 TEST_F(TaskTest, TaskWithoutWaitsEndsInsideStart) {
@@ -64,7 +64,7 @@ TEST_F(TaskTest, TaskWithoutWaitsEndsInsideStart) {
     };
     CoroutineHandle h = owner->StartCoroutine(body(&log));
     EXPECT_EQ(log, CallLog{"ran"});
-    EXPECT_FALSE(TaskScheduler::Get().IsRunning(h));
+    EXPECT_FALSE(TaskScheduler::Current().IsRunning(h));
 }
 
 Task CountFrames(int* frames) {
@@ -206,7 +206,7 @@ TEST_F(TaskTest, NestedTasksRunInsideTheirCaller) {
     app.Step();
     app.Step();
     EXPECT_EQ(log.back(), "outer end 2");
-    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+    EXPECT_EQ(TaskScheduler::Current().RunningCount(), 0u);
 }
 
 Task AwaitHandle(CoroutineHandle other, CallLog* log, int* alive) {
@@ -233,7 +233,7 @@ TEST_F(TaskTest, TaskAwaitingAStoppedTaskEndsToo) {
     EXPECT_EQ(alive, 1);
     owner->StopCoroutine(first);
     EXPECT_EQ(alive, 0);
-    EXPECT_FALSE(TaskScheduler::Get().IsRunning(waiter));
+    EXPECT_FALSE(TaskScheduler::Current().IsRunning(waiter));
     app.Step();
     EXPECT_EQ(log, CallLog{"inner start"});
 }
@@ -276,7 +276,7 @@ TEST_F(TaskTest, DestroyingTheOwnerStopsItsTasksAtEndOfFrame) {
     app.Step();
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(log, CallLog{"tick"});  // the object lived to the end of that frame
-    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+    EXPECT_EQ(TaskScheduler::Current().RunningCount(), 0u);
 }
 
 TEST_F(TaskTest, DisablingOnlyTheBehaviourKeepsItsTasks) {
@@ -320,7 +320,7 @@ TEST_F(TaskTest, TaskStoppingItselfEndsAtItsNextWait) {
     s->handle = s->StartCoroutine(s->Body(&alive));
     app.Step();
     EXPECT_EQ(alive, 0);
-    EXPECT_FALSE(TaskScheduler::Get().IsRunning(s->handle));
+    EXPECT_FALSE(TaskScheduler::Current().IsRunning(s->handle));
     app.Step();
     EXPECT_EQ(log, CallLog{"still running until the next wait"});
 }
@@ -369,7 +369,7 @@ TEST_F(TaskTest, UncaughtNestedExceptionIsLoggedOnce) {
     app.Step();
     EXPECT_EQ(logs.Lines().size(), 1u);
     EXPECT_TRUE(logs.Contains("card data missing"));
-    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+    EXPECT_EQ(TaskScheduler::Current().RunningCount(), 0u);
 }
 
 Task WaitOnThrowingPredicate(int* alive, int* checks) {
@@ -389,7 +389,7 @@ TEST_F(TaskTest, ThrowingWaitUntilPredicateIsLoggedAndTheLoopGoesOn) {
     EXPECT_NO_THROW(app.Step());
     EXPECT_TRUE(logs.Contains("board not loaded"));
     EXPECT_EQ(alive, 0);
-    EXPECT_FALSE(TaskScheduler::Get().IsRunning(waiter));
+    EXPECT_FALSE(TaskScheduler::Current().IsRunning(waiter));
     app.Step();
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(log, (CallLog{"tick", "tick"}));
@@ -409,9 +409,9 @@ TEST(TaskOwnerless, StopsWhenTheApplicationEnds) {
     CallLog log;
     {
         engine::testing::TestApp app;
-        CoroutineHandle h = TaskScheduler::Get().Start(HoldForever(&alive, &log), nullptr);
+        CoroutineHandle h = TaskScheduler::Current().Start(HoldForever(&alive, &log), nullptr);
         app.Step();
-        EXPECT_TRUE(TaskScheduler::Get().IsRunning(h));
+        EXPECT_TRUE(TaskScheduler::Current().IsRunning(h));
         EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);
@@ -435,15 +435,15 @@ TEST_F(TaskTest, ResumeTokenResumesALiveTaskAndIgnoresAStoppedOne) {
     engine::ResumeToken token;
     owner->StartCoroutine(AwaitExternal(&token, &log, &alive));
     ASSERT_TRUE(token);
-    EXPECT_TRUE(TaskScheduler::Get().Resume(token));
+    EXPECT_TRUE(TaskScheduler::Current().Resume(token));
     EXPECT_EQ(log, CallLog{"resumed"});
     EXPECT_EQ(alive, 0);
-    EXPECT_FALSE(TaskScheduler::Get().Resume(token)) << "the task has ended";
+    EXPECT_FALSE(TaskScheduler::Current().Resume(token)) << "the task has ended";
 
     CoroutineHandle h = owner->StartCoroutine(AwaitExternal(&token, &log, &alive));
     owner->StopCoroutine(h);
     EXPECT_EQ(alive, 0);
-    EXPECT_FALSE(TaskScheduler::Get().Resume(token));
+    EXPECT_FALSE(TaskScheduler::Current().Resume(token));
     EXPECT_EQ(log.size(), 1u);
 }
 

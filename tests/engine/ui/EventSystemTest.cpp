@@ -14,9 +14,9 @@ using Log = std::vector<std::string>;
 class EventSystemTest : public UiTest {
 public:
     void Tap(Vector2 p) {
-        InputSystem::Get().TouchDown(0, p);
+        InputSystem::Current().TouchDown(0, p);
         app.Step();
-        InputSystem::Get().TouchUp(0);
+        InputSystem::Current().TouchUp(0);
         app.Step();
     }
     Log log;
@@ -34,7 +34,7 @@ TEST_F(EventSystemTest, TapGivesEnterDownUpClickExitAndBubblesFromAChildWithoutH
 TEST_F(EventSystemTest, ReleaseAwayFromThePressedObjectIsNoClick) {
     GameObject* canvas = MakeCanvas("Canvas");
     MakeButton("Ok", canvas, "OK");
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {720, 1280});
     app.Step();
     input.TouchMove(0, {100, 100});
@@ -59,7 +59,7 @@ TEST_F(EventSystemTest, DragGoesToTheSourceAndDropToTheTargetBeforeEndDrag) {
 TEST_F(EventSystemTest, MoveBelowTheDragThresholdIsStillAClick) {
     GameObject* canvas = MakeCanvas("Canvas");
     MakePanel("Card", canvas, {400, 400})->AddComponent<Recorder>(&log);
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {720, 1280});
     app.Step();
     input.TouchMove(0, {725, 1283});
@@ -75,7 +75,7 @@ TEST_F(EventSystemTest, MouseHoverExitsOnlyTheObjectsNotSharedWithTheNewTarget) 
     row->AddComponent<Recorder>(&log);
     MakePanel("A", row, {200, 200}, {-300, 0})->AddComponent<Recorder>(&log);
     MakePanel("B", row, {200, 200}, {300, 0})->AddComponent<Recorder>(&log);
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.MouseMove({420, 1280});
     app.Step();
     input.MouseMove({1020, 1280});
@@ -89,7 +89,7 @@ TEST_F(EventSystemTest, DestroyedPressTargetGetsNoMoreEvents) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* card = MakePanel("Card", canvas, {400, 400});
     card->AddComponent<Recorder>(&log);
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {720, 1280});
     app.Step();
     Object::Destroy(card);
@@ -121,7 +121,7 @@ TEST_F(EventSystemTest, TapMissingTheUiReachesTheWorldRaycasterAndUiStaysOnTop) 
     GameObject* chest = GameObject::Create("Chest");
     chest->AddComponent<Recorder>(&log);
     FakeWorldRaycaster world(chest);
-    EventSystem::current().AddRaycaster(&world);
+    EventSystem::Current().AddRaycaster(&world);
 
     Tap({720, 1280});
     EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
@@ -129,12 +129,12 @@ TEST_F(EventSystemTest, TapMissingTheUiReachesTheWorldRaycasterAndUiStaysOnTop) 
 
     Tap({100, 100});
     EXPECT_EQ(log, (Log{"enter Chest", "down Chest", "up Chest", "click Chest", "exit Chest"}));
-    EventSystem::current().RemoveRaycaster(&world);
+    EventSystem::Current().RemoveRaycaster(&world);
 }
 
 TEST(InputTest, PressAndReleaseBetweenTwoFramesAreReportedInTwoFrames) {
     engine::testing::TestApp app;
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(3, {10, 20});
     input.TouchMove(3, {15, 20});
     input.TouchUp(3);
@@ -152,7 +152,7 @@ TEST(InputTest, PressAndReleaseBetweenTwoFramesAreReportedInTwoFrames) {
 
 TEST(InputTest, HeldTouchIsStationaryUntilItMovesAndCarriesItsDelta) {
     engine::testing::TestApp app;
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {100, 100});
     app.Step();
     app.Step();

@@ -26,7 +26,7 @@ TEST_P(HitTest, TopHitAtTheButton) {
     MakeButton("Ok", canvas, "OK");  // its label is on top of it
     GetParam().cover(*this, canvas);
     app.Step();
-    auto hits = EventSystem::current().RaycastAll({720, 1280});
+    auto hits = EventSystem::Current().RaycastAll({720, 1280});
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(engine::testing::UiDriver::PathOf(hits.front().gameObject.Get()), GetParam().expectedTop);
 }
@@ -116,7 +116,7 @@ TEST_F(UiTest, NonInteractableGroupSwallowsTheTapWithoutClicking) {
     MakeButton("Ok", panel, "OK");
     auto* group = panel->AddComponent<CanvasGroup>();
     group->interactable = false;
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {720, 1280});
     app.Step();
     input.TouchUp(0);
@@ -134,17 +134,17 @@ TEST_F(UiTest, NonInteractableGroupSwallowsTheTapWithoutClicking) {
 TEST_F(UiTest, PointerOverUiOnlyWhileTheTouchIsOnAnElement) {
     GameObject* canvas = MakeCanvas("Canvas");
     MakeButton("Ok", canvas, "OK");
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {100, 100});
     app.Step();
-    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
     input.TouchMove(0, {720, 1280});
     app.Step();
-    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(0));
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject(0));
     input.TouchUp(0);
     app.Step();
     app.Step();
-    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
 }
 
 }  // namespace

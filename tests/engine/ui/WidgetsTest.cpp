@@ -73,12 +73,12 @@ TEST_F(SliderTest, DraggingAlongTheSliderSetsTheValue) {
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
     // The slider spans x 220..1220; a press in the middle and a drag to 80% of it.
-    InputSystem::Get().TouchDown(0, {720, 1280});
+    InputSystem::Current().TouchDown(0, {720, 1280});
     app.Step();
     EXPECT_EQ(slider->value(), 5);
-    InputSystem::Get().TouchMove(0, {1020, 1280});
+    InputSystem::Current().TouchMove(0, {1020, 1280});
     app.Step();
-    InputSystem::Get().TouchUp(0);
+    InputSystem::Current().TouchUp(0);
     app.Step();
     EXPECT_EQ(slider->value(), 8);
 }
@@ -200,7 +200,7 @@ TEST_F(UiTest, ScrollRectClampedDragStopsAtTheEnd) {
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content->rectTransform();
     scroll->movementType = ScrollRect::MovementType::Clamped;
-    auto& input = InputSystem::Get();
+    auto& input = InputSystem::Current();
     input.TouchDown(0, {720, 1280});
     app.Step();
     for (float y : {1480.0f, 1880.0f, 2280.0f}) {  // 1000 up; only 500 of content is hidden

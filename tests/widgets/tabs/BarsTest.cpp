@@ -1,9 +1,9 @@
 // The switch bar and the side bar, whose open or closed state outlives its scene.
-#include "model/config/Preferences.h"
 #include "engine/object/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/config/Preferences.h"
 #include "tests/widgets/tabs/TabsFixture.h"
 #include "widgets/SideBar.h"
 #include "widgets/SwitchBar.h"
@@ -80,7 +80,7 @@ protected:
     static bool Open(SideBar* bar) { return bar->gameObject()->activeSelf(); }
     static float X(SideBar* bar) { return bar->gameObject()->rectTransform()->anchoredPosition().x; }
     static bool OpenButtonShown(SideBar* bar) { return bar->openButton->gameObject()->activeSelf(); }
-    engine::Prefs& Prefs() { return Kestrune::Preferences::Get(); }
+    engine::Prefs& Prefs() { return Kestrune::Preferences::Current(); }
 
     SideBar* details = nullptr;
     SideBar* blank = nullptr;

@@ -1,11 +1,11 @@
 // The number badge, the menu buttons the alerts use, and the slot base.
+#include "core/popups/MenuButton.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
 #include "tests/widgets/tabs/TabsFixture.h"
 #include "widgets/ButtonWithBower.h"
-#include "core/popups/MenuButton.h"
 #include "widgets/MenuButtonNoGlow.h"
 #include "widgets/SlotContainer.h"
 
@@ -30,7 +30,7 @@ protected:
         if (go) {
             ASSERT_TRUE(engine::UiQuery::TouchPointOf(go, point, why)) << why;
         }
-        engine::InputSystem::Get().MouseMove(point);
+        engine::InputSystem::Current().MouseMove(point);
         app.Step();
     }
 };
@@ -55,7 +55,7 @@ TEST_F(ButtonsTest, BadgeShowsAPositiveCountInGreenWithItsParticles) {
     }
 
     // A template that stores a count shows its label when made.
-    auto& runtime = engine::ObjectRuntime::Get();
+    auto& runtime = engine::ObjectRuntime::Current();
     runtime.BeginConstruction();
     auto* chests = Plain("Chests", {0, 400});
     ButtonWithBower* preset = Kestrune::BowerBuild::AddBower(chests);

@@ -140,7 +140,7 @@ protected:
         engine::Vector2 start;
         std::string why;
         ASSERT_TRUE(engine::UiQuery::TouchPointOf(icon->gameObject(), start, why)) << why;
-        auto& input = engine::InputSystem::Get();
+        auto& input = engine::InputSystem::Current();
         input.TouchDown(1, start);
         app.Step();
         for (int i = 1; i <= 5; ++i) {

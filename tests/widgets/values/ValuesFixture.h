@@ -10,12 +10,12 @@
 
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
-#include "model/player/Player.h"
 #include "core/controller/SceneBuild.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/FakeServices.h"
+#include "model/player/Player.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/UiDriver.h"
 #include "widgets/PopupUseItem.h"
