@@ -9,7 +9,7 @@
 #include "core/net/IOManager.h"
 #include "model/config/Preferences.h"
 #include "model/shop/LoginOfferRuntime.h"
-#include "tests/core/player/PlayerTestSupport.h"
+#include "tests/model/player/PlayerTestSupport.h"
 #include "tools/sample-server/SampleServer.h"
 
 namespace {

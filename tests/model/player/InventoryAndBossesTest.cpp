@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/core/player/PlayerTestSupport.h"
+#include "tests/model/player/PlayerTestSupport.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/shop/LoginOfferRuntime.h"
-#include "tests/core/player/PlayerTestSupport.h"
+#include "tests/model/player/PlayerTestSupport.h"
 
 namespace {
 

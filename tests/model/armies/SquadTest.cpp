@@ -7,7 +7,7 @@
 
 #include "engine/json/Reader.h"
 #include "engine/resources/Resources.h"
-#include "tests/armies/ArmyTestSupport.h"
+#include "tests/model/armies/ArmyTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/json/Reader.h"
 #include "engine/log/Log.h"
 #include "records/ArmyResponses.h"
-#include "tests/armies/ArmyTestSupport.h"
+#include "tests/model/armies/ArmyTestSupport.h"
 
 namespace {
 

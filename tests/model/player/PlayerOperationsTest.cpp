@@ -11,7 +11,7 @@
 #include "engine/services/FakeAnalytics.h"
 #include "engine/services/Services.h"
 #include "model/config/Preferences.h"
-#include "tests/core/player/PlayerTestSupport.h"
+#include "tests/model/player/PlayerTestSupport.h"
 
 namespace {
 
