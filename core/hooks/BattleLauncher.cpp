@@ -12,13 +12,14 @@ void NotThere(const std::string& how) {
 }  // namespace
 
 engine::Hook<std::shared_ptr<BattleLauncher>()> BattleLauncher::Factory{
-    std::function<std::shared_ptr<BattleLauncher>()>([] { return std::make_shared<BattleLauncher>(); })};
+    [] { return std::make_shared<BattleLauncher>(); }};
 
 void BattleLauncher::PrepareBattle(const BattleRequest&) { NotThere("without an opponent record"); }
 
 void BattleLauncher::PrepareBattle(const BattleRequest&, const OpponentData&) { NotThere("with an opponent record"); }
 
-void BattleLauncher::PrepareBattle(const BattleRequest&, std::shared_ptr<AfterBattleEvent>, const std::string& sceneToLoad) {
+void BattleLauncher::PrepareBattle(const BattleRequest&, std::shared_ptr<AfterBattleEvent>,
+                                   const std::string& sceneToLoad) {
     NotThere("without an opponent record, to load '" + sceneToLoad + "' after a win");
 }
 

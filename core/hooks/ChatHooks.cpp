@@ -4,9 +4,9 @@
 
 namespace Kestrune {
 
-engine::Hook<void(BaseScene&, bool)> ChatHooks::CheckChat{std::function<void(BaseScene&, bool)>([](BaseScene&, bool needed) {
+engine::Hook<void(BaseScene&, bool)> ChatHooks::CheckChat{[](BaseScene&, bool needed) {
     engine::Log::Write(needed ? "ChatManager: the chat is not built yet; would show the chat window"
                               : "ChatManager: the chat is not built yet; would hide the chat window");
-})};
+}};
 
 }  // namespace Kestrune

@@ -7,22 +7,20 @@
 namespace Kestrune {
 
 engine::Hook<void(const std::string&, OfferHooks::LotForPlayer)> OfferHooks::AskOffer{
-    std::function<void(const std::string&, LotForPlayer)>([](const std::string& tag, LotForPlayer) {
+    [](const std::string& tag, LotForPlayer) {
         engine::Log::Write("Tuner: offer tuning is not built yet; no offer chosen for '" + tag + "'");
-    })};
+    }};
 
 engine::Hook<void(BaseScene&, std::shared_ptr<Shop::RuntimeOfferLot>)> OfferHooks::ShowOffer{
-    std::function<void(BaseScene&, std::shared_ptr<Shop::RuntimeOfferLot>)>(
-        [](BaseScene&, std::shared_ptr<Shop::RuntimeOfferLot> lot) {
-            engine::Log::Write("PopupOfferInfo: offers are not built yet; would show offer " +
-                               std::to_string(lot ? lot->OfferID : 0));
-        })};
+    [](BaseScene&, std::shared_ptr<Shop::RuntimeOfferLot> lot) {
+        engine::Log::Write("PopupOfferInfo: offers are not built yet; would show offer " +
+                           std::to_string(lot ? lot->OfferID : 0));
+    }};
 
 engine::Hook<void(BaseScene&, std::shared_ptr<LoginOfferRuntime>)> OfferHooks::ShowLoginOffer{
-    std::function<void(BaseScene&, std::shared_ptr<LoginOfferRuntime>)>(
-        [](BaseScene&, std::shared_ptr<LoginOfferRuntime> offer) {
-            engine::Log::Write("PopupOfferInfo: offers are not built yet; would show login offer " +
-                               std::to_string(offer ? offer->Id : 0));
-        })};
+    [](BaseScene&, std::shared_ptr<LoginOfferRuntime> offer) {
+        engine::Log::Write("PopupOfferInfo: offers are not built yet; would show login offer " +
+                           std::to_string(offer ? offer->Id : 0));
+    }};
 
 }  // namespace Kestrune
