@@ -1,5 +1,7 @@
 #include "core/controller/GameController.h"
 
+#include <algorithm>
+
 #include "core/hooks/BattleLauncher.h"
 #include "engine/object/GameObject.h"
 #include "model/player/TimerRuntime.h"
@@ -31,9 +33,11 @@ void GameController::OnDestroy() {
 engine::Task GameController::UpdateTimers() {
     for (;;) {
         co_await engine::WaitSeconds{1.0f};
-        // A tick may create or replace timers: walk a snapshot.
+        // A tick may create or replace timers: walk a snapshot, skipping the ones replaced meanwhile
+        // (their listeners now follow the new timer).
         auto timers = InGameTimers;
-        for (auto& t : timers) t->DoTick();
+        for (auto& t : timers)
+            if (std::find(InGameTimers.begin(), InGameTimers.end(), t) != InGameTimers.end()) t->DoTick();
     }
 }
 

@@ -74,7 +74,7 @@ std::optional<int> Counter(const std::optional<std::string>& text, const char* n
 }
 
 // Listeners of the stat hear of it with the effective value, also when nothing changed.
-void Notify(Stat& stat) { stat.AddModifier(Modifier(0, Modifier::PERMANENT)); }
+void Notify(Stat& stat) { stat.AddZeroModifier(); }
 
 void RaiseBase(Stat& stat, int by) {
     const std::int64_t sum = std::int64_t(stat.BaseValue()) + by;

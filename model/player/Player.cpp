@@ -115,7 +115,7 @@ void Player::UpdateStats(const std::vector<IncomingStat>& stats) {
             stat.SetMinValue(s.minValue);
             stat.SetMaxValue(s.maxValue);
             // Every listener redraws from the effective value, even when nothing changed.
-            stat.AddModifier(Modifier(0, Modifier::PERMANENT));
+            stat.AddZeroModifier();
         } else {
             namedStats.Set(s.type, std::make_shared<Stat>(s));
         }

@@ -45,6 +45,13 @@ void Stat::AddModifier(Modifier modifier) {
     onValueChanged.Invoke(before, EffectiveValue());
 }
 
+void Stat::AddZeroModifier() {
+    const bool held = !modifiers.empty() && modifiers.back().value == 0 && modifiers.back().IsPermanent();
+    if (!held) return AddModifier(Modifier(0, Modifier::PERMANENT));
+    const int value = EffectiveValue();
+    onValueChanged.Invoke(value, value);
+}
+
 void AddNamedStat(engine::json::OrderedMap<std::shared_ptr<Stat>>& stats, const std::string& owner,
                   const std::string& name, int value, int minValue, int maxValue, bool mayExceed) {
     if (stats.Contains(name)) {

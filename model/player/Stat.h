@@ -44,6 +44,10 @@ public:
     int EffectiveValue() const;
 
     void AddModifier(Modifier modifier);
+    // Tells the listeners the effective value as adding a zero permanent modifier does; the
+    // modifier is added only when the last one is not already such a one, so that a refresh per
+    // answer does not grow the list without end.
+    void AddZeroModifier();
 
 private:
     int baseValue = 0;

@@ -49,6 +49,24 @@ TEST_F(TimerRuntimeTest, NewTimerWithAnIdInUseReplacesItAndKeepsItsListeners) {
     EXPECT_EQ(second->TimeRemain(), 18);
 }
 
+TEST_F(TimerRuntimeTest, TimerReplacedDuringATickIsNotTickedAndItsListenersHearOnlyTheNewOne) {
+    auto a = TimerRuntime::Create(5, "a");
+    auto oldB = TimerRuntime::Create(5, "b");
+    std::shared_ptr<TimerRuntime> newB;
+    a->onValueChanged->AddListener([&](std::int64_t, std::int64_t) {
+        if (!newB) newB = TimerRuntime::Create(10, "b");
+    });
+    Follow(oldB);
+    app.Advance(1.1);
+    ASSERT_TRUE(newB);
+    EXPECT_EQ(oldB->TimeRemain(), 5) << "replaced before its turn in the tick";
+    EXPECT_EQ(newB->TimeRemain(), 10) << "made during the tick: ticked from the next one";
+    EXPECT_TRUE(calls.empty()) << "no stale value reaches the shared listeners";
+    app.Advance(1.0);
+    EXPECT_EQ(newB->TimeRemain(), 9);
+    EXPECT_EQ(calls, (Calls{{10, 9}}));
+}
+
 TEST_F(TimerRuntimeTest, TimeNeverGoesBelowZero) {
     auto timer = TimerRuntime::Create(-5, "late");
     EXPECT_EQ(timer->TimeRemain(), 0);

@@ -41,6 +41,21 @@ TEST_F(StatsAndTimersTest, RefreshedStatsTellTheirListenersOnceMoreThroughTheZer
     EXPECT_EQ(endurance->modifiers.size(), 1u);
 }
 
+TEST_F(StatsAndTimersTest, RepeatedRefreshesKeepOneZeroModifierAndStillTellTheListeners) {
+    ASSERT_TRUE(RefreshStats({Stat("GOLD", 5, 0, 100)}));
+    auto gold = PlayerStat("GOLD");
+    ASSERT_TRUE(gold);
+    gold->AddModifier(Kestrune::Modifier(3, Kestrune::Modifier::PERMANENT));  // a preview on top
+    Calls calls;
+    gold->onValueChanged.AddListener([&](int a, int b) { calls.emplace_back(a, b); });
+
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(RefreshStats({Stat("GOLD", 5, 0, 100)}));
+
+    EXPECT_EQ(calls, (Calls{{8, 8}, {8, 8}, {8, 8}}));
+    ASSERT_EQ(gold->modifiers.size(), 2u) << "the preview and one zero modifier";
+    EXPECT_EQ(gold->modifiers.back().value, 0);
+}
+
 TEST_F(StatsAndTimersTest, TimerStatsKeepOnePlayerTimerEachThatTheControllerTicks) {
     ASSERT_TRUE(RefreshStats({Stat("ENDURANCE_RECOVERY_TIME", 120, 0, 300), Stat("LEVEL", 3, 1, 100),
                               Stat("BLESSED_TIME", 30, 0, 86400)}));
