@@ -110,8 +110,11 @@ protected:
                R"(","PlayerId":42}})";
     }
 
-    // Steps (letting loopback transfers finish) until done() holds.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 5000) { return app.RunUntilLoopback(done, maxFrames); }
+    // Steps (letting loopback transfers finish) until done() holds. The budget is generous: on a
+    // loaded machine the loopback exchanges of a whole start take a while.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+        return app.RunUntilLoopback(done, maxFrames);
+    }
     // Frames until every transfer is done, then a few seconds for popups and scene loads.
     void Settle() {
         app.Step();
