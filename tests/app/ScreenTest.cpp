@@ -47,6 +47,7 @@ struct Hiding {
     const char* name;
     std::function<void(GameObject* canvas, Button* fight)> apply;
     const char* listed;
+    friend void PrintTo(const Hiding& h, std::ostream* os) { *os << h.name; }
 };
 
 class ScreenMarksTest : public ConsoleTest, public ::testing::WithParamInterface<Hiding> {};
