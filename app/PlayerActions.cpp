@@ -2,9 +2,10 @@
 
 #include <ostream>
 
+#include "app/Commands.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
@@ -12,17 +13,23 @@ namespace Kestrune::App {
 namespace {
 constexpr int kFinger = 0;
 
-// The visible, interactable button whose label or object name is `text`.
+// The button whose label or object name is `text`; a pressable one first.
 engine::GameObject* FindButton(const std::string& text) {
     if (auto* byLabel = engine::UiQuery::FindByLabel(text)) return byLabel;
     return engine::UiQuery::Find(text);
 }
 }  // namespace
 
+void PlayerActions::NotOnScreen(const std::string& what, const std::string& name) {
+    out_ << "no " << what << " '" << name << "' on screen (buttons:";
+    for (const auto& b : engine::UiQuery::Visible(nullptr).buttons) out_ << " [" << b.label << "]";
+    out_ << "); commands: " << Commands::kList << std::endl;
+}
+
 bool PlayerActions::Click(const std::string& textOrName) {
     engine::GameObject* target = FindButton(textOrName);
     if (!target) {
-        out_ << "no button '" << textOrName << "' on screen" << std::endl;
+        NotOnScreen("button", textOrName);
         return false;
     }
     if (auto why = engine::UiQuery::WhyNotClickable(target); !why.empty()) {
@@ -41,7 +48,7 @@ bool PlayerActions::Type(const std::string& fieldName, const std::string& text) 
     engine::GameObject* go = engine::UiQuery::Resolve(fieldName);
     auto* input = go ? go->GetComponentInParent<engine::InputField>(true) : nullptr;
     if (!input) {
-        out_ << "no input field '" << fieldName << "' on screen" << std::endl;
+        NotOnScreen("input field", fieldName);
         return false;
     }
     if (input->readOnly) {
@@ -52,6 +59,38 @@ bool PlayerActions::Type(const std::string& fieldName, const std::string& text) 
     field_ = input;
     text_ = text;
     return true;
+}
+
+bool PlayerActions::Drag(const std::string& from, const std::string& to) {
+    engine::GameObject* a = engine::UiQuery::Resolve(from);
+    engine::GameObject* b = engine::UiQuery::Resolve(to);
+    if (!a || !b) {
+        NotOnScreen("object", a ? to : from);
+        return false;
+    }
+    if (auto why = engine::UiQuery::WhyNotDraggable(a, b, dragStart_, dragEnd_); !why.empty()) {
+        out_ << why << std::endl;
+        return false;
+    }
+    dragged_ = a;
+    dropTarget_ = b;
+    dragFrame_ = 0;
+    engine::InputSystem::Current().TouchDown(kFinger, dragStart_);
+    step_ = Step::DragMove;
+    return true;
+}
+
+// Checked before the release, with the drag under way, as UiDriver checks it.
+void PlayerActions::DragRelease() {
+    const engine::PointerEventData* p = engine::EventSystem::Current().GetPointer(kFinger);
+    std::string why;
+    if (!p || !p->dragging) why = "the drag of '" + (dragged_ ? dragged_->name : std::string("?")) + "' did not start";
+    else if (!dropTarget_) why = "the drop target went away during the drag";
+    else why = engine::UiQuery::WhyNotDroppable(dropTarget_.Get(), dragEnd_);
+    engine::InputSystem::Current().TouchUp(kFinger);
+    if (!why.empty()) out_ << why << std::endl;
+    dragged_ = nullptr;
+    dropTarget_ = nullptr;
 }
 
 bool PlayerActions::Busy() {
@@ -68,6 +107,15 @@ bool PlayerActions::Busy() {
             f->DeactivateInputField();
         }
         field_ = nullptr;
+        step_ = Step::Idle;
+        return true;
+    case Step::DragMove:
+        ++dragFrame_;
+        engine::InputSystem::Current().TouchMove(kFinger, engine::Vector2::Lerp(dragStart_, dragEnd_, float(dragFrame_) / kDragFrames));
+        if (dragFrame_ >= kDragFrames) step_ = Step::DragRelease;
+        return true;
+    case Step::DragRelease:
+        DragRelease();
         step_ = Step::Idle;
         return true;
     }

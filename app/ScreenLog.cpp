@@ -1,6 +1,5 @@
 #include "app/ScreenLog.h"
 
-#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/object/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
 namespace Kestrune::App {
@@ -18,23 +18,41 @@ std::string ActiveSceneName() {
     return s ? s->name() : "";
 }
 
-// "NAME: text | text [button] [button]"
-std::string Describe(Popup* popup) {
-    engine::GameObject* go = popup->gameObject();
-    auto texts = engine::UiQuery::VisibleTexts(go);
-    auto buttons = engine::UiQuery::VisibleButtons(go);
-    for (const auto& b : buttons)  // a button's label is shown with the button, not twice
-        if (auto it = std::find(texts.begin(), texts.end(), b); it != texts.end()) texts.erase(it);
-    std::string line = go->name;
-    for (size_t i = 0; i < texts.size(); ++i) line += (i == 0 ? ": " : " | ") + texts[i];
-    for (const auto& b : buttons) line += " [" + b + "]";
+std::string Off(const engine::UiQuery::Control& c) { return c.pressable ? "" : " (off)"; }
+
+// "NAME: text | text [button] [button (off)] <field: typed>", or "NAME" when nothing is shown
+std::string Describe(const std::string& name, const engine::UiQuery::Shown& shown) {
+    std::string line = name;
+    if (!shown.texts.empty() || !shown.buttons.empty() || !shown.fields.empty()) line += ":";
+    for (size_t i = 0; i < shown.texts.size(); ++i) line += (i == 0 ? " " : " | ") + shown.texts[i];
+    for (const auto& b : shown.buttons) line += " [" + b.label + Off(b) + "]";
+    for (const auto& f : shown.fields) {
+        auto* input = f.object->GetComponent<engine::InputField>();
+        std::string typed = input ? input->text() : "";
+        line += " <" + f.label + Off(f) + (typed.empty() ? "" : ": " + typed) + ">";
+    }
     return line;
 }
 
-std::vector<Popup*> OpenPopups() {
-    std::vector<Popup*> out;
-    for (Popup* p : engine::FindObjectsOfType<Popup>())
-        if (!p->IsClosed() && p->isActiveAndEnabled()) out.push_back(p);
+std::string Describe(Popup* popup) {
+    return Describe(popup->gameObject()->name, engine::UiQuery::Visible(popup->gameObject()));
+}
+
+// Every popup object, closing ones too (they are in no listing), and the open ones top-most first.
+struct Popups {
+    std::vector<const engine::GameObject*> all;
+    std::vector<Popup*> open;
+};
+
+Popups FindPopups() {
+    Popups out;
+    std::vector<engine::GameObject*> open;
+    for (Popup* p : engine::FindObjectsOfType<Popup>()) {
+        out.all.push_back(p->gameObject());
+        if (!p->IsClosed() && p->isActiveAndEnabled()) open.push_back(p->gameObject());
+    }
+    engine::UiQuery::SortTopFirst(open);
+    for (engine::GameObject* go : open) out.open.push_back(go->GetComponent<Popup>());
     return out;
 }
 
@@ -48,7 +66,7 @@ void ScreenLog::Poll() {
         if (!name.empty()) out_ << "scene " << name << std::endl;
     }
     std::map<uint64_t, std::string> now;
-    for (Popup* p : OpenPopups()) {
+    for (Popup* p : FindPopups().open) {
         uint64_t key = engine::Ref<Popup>(p).Key();
         now[key] = p->gameObject()->name;
         if (!shown_.count(key)) out_ << "popup " << Describe(p) << std::endl;
@@ -59,8 +77,9 @@ void ScreenLog::Poll() {
 }
 
 void ScreenLog::PrintScreen() {
-    out_ << "scene " << ActiveSceneName() << std::endl;
-    for (Popup* p : OpenPopups()) out_ << "popup " << Describe(p) << std::endl;
+    Popups popups = FindPopups();
+    out_ << "scene " << Describe(ActiveSceneName(), engine::UiQuery::Visible(nullptr, popups.all)) << std::endl;
+    for (Popup* p : popups.open) out_ << "popup " << Describe(p) << std::endl;
 }
 
 }  // namespace Kestrune::App

@@ -1,8 +1,11 @@
 #pragma once
 // The screen log on standard output: one line per thing a player would notice.
 //   scene NAME                              a scene became current
-//   popup TEMPLATE: text | text [button]    a popup was shown (its texts, then its buttons)
+//   popup TEMPLATE: CONTENTS                a popup was shown (no ":" when nothing is shown)
 //   close TEMPLATE                          it went
+// CONTENTS is what a player sees of it: "text | text [button] [button (off)] <field: typed>",
+// texts first, a button by its label (its object's name without one) and "(off)" when it is shown
+// but a press would not reach it, an input field by its object's name.
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -15,7 +18,8 @@ public:
     explicit ScreenLog(std::ostream& out) : out_(out) {}
     // Called between frames: reports what changed since the last call.
     void Poll();
-    // The current scene and every visible popup, top last.
+    // Everything on screen: "scene NAME: CONTENTS" for what is not in a popup, then a "popup"
+    // line for each open popup, the top-most first.
     void PrintScreen();
 
 private:

@@ -3,8 +3,9 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <string>
 
+#include "app/Commands.h"
 #include "app/Console.h"
 #include "app/PlayerActions.h"
 #include "app/Registration.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-const char* kUsage =
+const std::string kUsage = std::string(
     "usage: kestrune [--server URL] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
-    "interactive commands: screen | click TEXT | type NAME TEXT | wait SECONDS | quit\n";
+    "interactive commands: ") + Kestrune::App::Commands::kList + "\n";
 
 // Installs the offline platform services, registers the built-in templates and scenes and loads
 // the entry scene.
@@ -82,8 +83,7 @@ int main(int argc, char** argv) {
         Kestrune::App::ScreenLog screen(std::cout);
         Kestrune::App::Console console;
         Kestrune::App::PlayerActions actions(std::cout);
-        bool quit = false;
-        double waitUntil = 0;
+        Kestrune::App::Commands commands(std::cout, screen, actions);
         auto started = std::chrono::steady_clock::now();
 
         app.Run([&] {
@@ -92,30 +92,12 @@ int main(int argc, char** argv) {
                 double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 if (elapsed >= settings.runFor) return false;
             }
-            if (!settings.interactive || quit) return !quit;
-            if (actions.Busy() || engine::Time::unscaledTime < waitUntil) return true;
+            if (!settings.interactive || commands.quit()) return !commands.quit();
+            if (actions.Busy() || engine::Time::unscaledTime < commands.waitUntil()) return true;
             auto line = console.Poll();
             if (!line) return !(console.eof() && settings.runFor < 0);
-            std::istringstream in(*line);
-            std::string cmd;
-            in >> cmd;
-            if (cmd == "quit") quit = true;
-            else if (cmd == "screen") screen.PrintScreen();
-            else if (cmd == "click") {
-                std::string text;
-                std::getline(in >> std::ws, text);
-                actions.Click(text);
-            } else if (cmd == "type") {
-                std::string field, text;
-                in >> field;
-                std::getline(in >> std::ws, text);
-                actions.Type(field, text);
-            } else if (cmd == "wait") {
-                double s = 0;
-                in >> s;
-                waitUntil = engine::Time::unscaledTime + s;
-            } else if (!cmd.empty()) std::cout << "unknown command: " << cmd << "\n" << kUsage;
-            return !quit;
+            commands.Run(*line, engine::Time::unscaledTime);
+            return !commands.quit();
         });
     }
     if (sample) {

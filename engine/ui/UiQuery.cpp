@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -90,7 +91,7 @@ float GroupAlpha(const GameObject* go) {
     return a;
 }
 
-bool Shown(const Graphic* g) {
+bool Drawn(const Graphic* g) {
     return g->isActiveAndEnabled() && CanvasProblem(g->gameObject()).empty() &&
            g->color.a * GroupAlpha(g->gameObject()) > 0.001f;
 }
@@ -226,7 +227,7 @@ std::vector<std::string> UiQuery::VisibleTexts(GameObject* root) {
     WalkAll(root, [&](GameObject* go) {
         if (!go->activeInHierarchy()) return;
         for (auto* t : go->GetComponents<Text>())
-            if (Shown(t))
+            if (Drawn(t))
                 if (auto s = t->VisibleText(); !s.empty()) out.push_back(s);
     });
     return out;
@@ -239,10 +240,68 @@ std::vector<std::string> UiQuery::VisibleButtons(GameObject* root) {
         if (GroupAlpha(go) <= 0.001f) return;
         std::string label = go->name;
         for (auto* t : go->GetComponentsInChildren<Text>())
-            if (Shown(t) && !t->VisibleText().empty()) { label = t->VisibleText(); break; }
+            if (Drawn(t) && !t->VisibleText().empty()) { label = t->VisibleText(); break; }
         out.push_back(label);
     });
     return out;
+}
+
+UiQuery::Shown UiQuery::Visible(GameObject* root, const std::vector<const GameObject*>& skip) {
+    Shown out;
+    std::vector<const Text*> owned;  // labels of buttons and texts of fields, listed with them
+    std::function<void(GameObject*)> visit = [&](GameObject* go) {
+        if (!go->activeInHierarchy() || std::find(skip.begin(), skip.end(), go) != skip.end()) return;
+        if (auto* field = go->GetComponent<InputField>(); field && CanvasProblem(go).empty() && GroupAlpha(go) > 0.001f) {
+            out.fields.push_back({go, go->name, WhyNotClickable(go).empty()});
+            for (auto* t : go->GetComponentsInChildren<Text>()) owned.push_back(t);
+        } else if (PressHandlerOf(go) == go && CanvasProblem(go).empty() && GroupAlpha(go) > 0.001f) {
+            Control c{go, go->name, WhyNotClickable(go).empty()};
+            for (auto* t : go->GetComponentsInChildren<Text>())
+                if (Drawn(t) && !t->VisibleText().empty()) {
+                    c.label = t->VisibleText();
+                    owned.push_back(t);
+                    break;
+                }
+            out.buttons.push_back(std::move(c));
+        }
+        for (auto* t : go->GetComponents<Text>())
+            if (Drawn(t) && std::find(owned.begin(), owned.end(), t) == owned.end())
+                if (auto s = t->VisibleText(); !s.empty()) out.texts.push_back(s);
+        for (size_t i = 0; i < go->childCount(); ++i) visit(go->child(i));
+    };
+    if (root) visit(root);
+    else
+        for (GameObject* r : ObjectRuntime::Current().AllRoots()) visit(r);
+    return out;
+}
+
+void UiQuery::SortTopFirst(std::vector<GameObject*>& objects) {
+    auto roots = ObjectRuntime::Current().AllRoots();
+    auto order = [](const GameObject* go) {
+        auto* c = go->GetComponentInParent<Canvas>(true);
+        return c ? c->EffectiveSortingOrder() : 0;
+    };
+    std::stable_sort(objects.begin(), objects.end(), [&](GameObject* a, GameObject* b) {
+        if (order(a) != order(b)) return order(a) > order(b);
+        return UiRaycaster::HierarchyPath(a, roots) > UiRaycaster::HierarchyPath(b, roots);
+    });
+}
+
+std::string UiQuery::WhyNotDraggable(GameObject* from, GameObject* to, Vector2& start, Vector2& end) {
+    if (!from->activeInHierarchy()) return "cannot drag '" + PathOf(from) + "': it is inactive";
+    if (!to->activeInHierarchy()) return "cannot drop on '" + PathOf(to) + "': it is inactive";
+    std::string why;
+    if (!TouchPoint(from, start, why)) return "cannot drag '" + PathOf(from) + "': " + why;
+    if (!TouchPoint(to, end, why)) return "cannot drop on '" + PathOf(to) + "': " + why;
+    if (!ExecuteEvents::GetEventHandler<IDragHandler>(from))
+        return "cannot drag '" + PathOf(from) + "': nothing there handles a drag";
+    return WhyNotReachable(from, start, Gesture::Drag);
+}
+
+std::string UiQuery::WhyNotDroppable(GameObject* to, Vector2 end) {
+    if (!ExecuteEvents::GetEventHandler<IDropHandler>(to))
+        return "cannot drop on '" + PathOf(to) + "': nothing there handles a drop";
+    return WhyNotReachable(to, end, Gesture::Drop);
 }
 
 GameObject* UiQuery::PressHandler(GameObject* go) { return PressHandlerOf(go); }

@@ -19,6 +19,22 @@ class UiQuery {
 public:
     enum class Gesture { Click, Drag, Drop };
 
+    // A control a player sees: its label (its object's name without one), and whether a press
+    // would reach it now (WhyNotClickable is empty).
+    struct Control {
+        GameObject* object = nullptr;
+        std::string label;
+        bool pressable = false;
+    };
+    // What is shown below `root` (every loaded object when null), in hierarchy order, leaving out
+    // the subtrees in `skip`: the texts (less the buttons' labels and the fields' own texts), the
+    // controls that take a press (input fields apart) and the input fields (labelled by name).
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<Control> buttons;
+        std::vector<Control> fields;
+    };
+
     // An active match first, else an inactive one (so actions can say why it cannot be used).
     static GameObject* Find(std::string_view path);
     // The control labelled `label`; a usable one first.
@@ -35,6 +51,18 @@ public:
     // visible texts, and the labels (or names, without a label) of the controls shown.
     static std::vector<std::string> VisibleTexts(GameObject* root = nullptr);
     static std::vector<std::string> VisibleButtons(GameObject* root = nullptr);
+    static Shown Visible(GameObject* root, const std::vector<const GameObject*>& skip = {});
+
+    // Orders objects the way hits reach them: the one drawn on top first (canvas sorting order,
+    // then hierarchy order, later siblings on top).
+    static void SortTopFirst(std::vector<GameObject*>& objects);
+
+    // Whether a finger could drag `from` onto `to`, before the press: both active, both on screen
+    // (their touch points come back in `start` and `end`), a drag handler reached at `from`.
+    static std::string WhyNotDraggable(GameObject* from, GameObject* to, Vector2& start, Vector2& end);
+    // With the drag under way (dragged items often stop blocking hits): whether a release at `end`
+    // reaches the drop handler of `to`.
+    static std::string WhyNotDroppable(GameObject* to, Vector2 end);
 
     // The object that takes a click or press for `go` (itself or a parent); null when none.
     static GameObject* PressHandler(GameObject* go);

@@ -63,8 +63,9 @@ void Visit(GameObject* go, Inherited s, Walk& w) {
     for (size_t i = 0; i < go->childCount(); ++i) Visit(go->child(i), s, w);
 }
 
-// Sibling path from the scene roots: canvases earlier in it are drawn first.
-std::vector<int> HierarchyPath(const GameObject* go, const std::vector<GameObject*>& roots) {
+}  // namespace
+
+std::vector<int> UiRaycaster::HierarchyPath(const GameObject* go, const std::vector<GameObject*>& roots) {
     std::vector<int> path;
     const GameObject* g = go;
     for (; g->parent(); g = g->parent()) path.push_back(g->transform()->GetSiblingIndex());
@@ -73,8 +74,6 @@ std::vector<int> HierarchyPath(const GameObject* go, const std::vector<GameObjec
     std::reverse(path.begin(), path.end());
     return path;
 }
-
-}  // namespace
 
 void UiRaycaster::Raycast(Vector2 p, std::vector<RaycastResult>& out) {
     if (p.x < 0 || p.y < 0 || p.x > float(Screen::width()) || p.y > float(Screen::height())) return;

@@ -14,6 +14,9 @@ namespace engine {
 class UiRaycaster {
 public:
     static void Raycast(Vector2 screenPosition, std::vector<RaycastResult>& out);
+    // Sibling indices from the scene roots (`roots` as ObjectRuntime::AllRoots gives them) down to
+    // `go`: within one sorting order, a smaller path is drawn first.
+    static std::vector<int> HierarchyPath(const GameObject* go, const std::vector<GameObject*>& roots);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 # A person plays `kestrune --interactive` through standard input on a fresh data folder against
 # the in-process sample server: chooses a hero, is refused a short name, types a name, confirms
 # and arrives in "City". Started again with the same data folder, it logs in without asking.
+# What it presses it finds with `screen`, as a person at the terminal would.
 #   interactive.sh KESTRUNE
 set -euo pipefail
 kestrune="$1"
@@ -25,14 +26,29 @@ start() {
     exec {to}>&"${KS[1]}" {from}<&"${KS[0]}"
 }
 send() { echo "$1" >&"$to"; }
-# Reads screen-log lines until one matches the glob pattern (60 s at most).
+# Reads screen-log lines until one matches the glob pattern (60 s at most); it is kept in $matched.
+matched=""
 expect() {
     local line
     while IFS= read -r -t 60 line <&"$from"; do
         echo "$line" >>"$tmp/screen"
-        [[ "$line" == $1 ]] && return 0
+        [[ "$line" == $1 ]] && { matched="$line"; return 0; }
     done
     fail "no screen-log line like '$1'"
+}
+# Asks for `screen` and, in its line like PATTERN, picks the first pressable button whose label is
+# like GLOB into $button.
+pick() {
+    send "screen"
+    expect "$1"
+    button=""
+    local b
+    while IFS= read -r b; do
+        b="${b#[}"; b="${b%]}"
+        [[ "$b" == *" (off)" ]] && continue
+        [[ "$b" == $2 ]] && { button="$b"; return 0; }
+    done < <(grep -o '\[[^]]*\]' <<<"$matched")
+    fail "no pressable button like '$2' in: $matched"
 }
 finish() {
     send "wait 1"; send quit
@@ -53,15 +69,20 @@ in_order() {
 # First start: a new player.
 start
 expect "scene Loading"
-expect "popup PopupWithMascote:*[[]Download[]]*"
-send "wait 1"; send "click Download"
+expect "popup PopupWithMascote:*"
+send "wait 1"; pick "popup PopupWithMascote:*" "Download"; send "click $button"
 expect "popup PopupSelectHero:*"
-send "wait 1"; send "click Hero101"
+send "wait 1"; pick "popup PopupSelectHero:*" "Hero101"; send "click $button"
 expect "popup PopupPlayerName:*"
-send "wait 1"; send "type PlayerName Odi"; send "click OK"; send "wait 1"; send "screen"
-expect "popup PopupPlayerName:*It must contain 4 letters or more.*"
-send "type PlayerName Odin"; send "click OK"
+send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
+send "type PlayerName Odi"; send "click $button"; send "wait 1"; send "screen"
+expect "popup PopupPlayerName:*It must contain 4 letters or more.*<PlayerName: Odi>*"
+send "type PlayerName Odin"; send "click $button"
 expect "scene City"
+send "wait 1"; send "screen"
+expect "scene City:*Odin*"
+send "dance"
+expect "unknown command 'dance'; commands: *"
 finish
 in_order "scene Loading" "popup PopupBundlesUpdate*" "popup PopupWithMascote:*" "close PopupWithMascote" \
     "close PopupBundlesUpdate" "popup PopupSelectHero:*" "close PopupSelectHero" "popup PopupPlayerName:*" \
@@ -72,6 +93,8 @@ cp "$tmp/screen" "$tmp/first"
 # Second start with the same data folder: a returning player, logged in without a question.
 start
 expect "scene City"
+send "wait 1"; send "screen"
+expect "scene City:*Odin*"
 finish
 in_order "scene Loading" "scene City"
 if grep -Eq "popup (PopupWithMascote|PopupSelectHero|PopupPlayerName|PopupLogin)" "$tmp/screen"; then

@@ -86,16 +86,9 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
 }
 
 ::testing::AssertionResult UiDriver::DragAndDrop(GameObject* from, GameObject* to, int moveFrames) {
-    if (!from->activeInHierarchy()) return ::testing::AssertionFailure() << "cannot drag '" << PathOf(from) << "': it is inactive";
-    if (!to->activeInHierarchy()) return ::testing::AssertionFailure() << "cannot drop on '" << PathOf(to) << "': it is inactive";
     Vector2 start, end;
-    std::string why;
-    if (!UiQuery::TouchPointOf(from, start, why)) return ::testing::AssertionFailure() << "cannot drag '" << PathOf(from) << "': " << why;
-    if (!UiQuery::TouchPointOf(to, end, why)) return ::testing::AssertionFailure() << "cannot drop on '" << PathOf(to) << "': " << why;
-    GameObject* dragger = ExecuteEvents::GetEventHandler<IDragHandler>(from);
-    if (!dragger) return ::testing::AssertionFailure() << "cannot drag '" << PathOf(from) << "': nothing there handles a drag";
-    if (auto reach = UiQuery::WhyNotReachable(from, start, UiQuery::Gesture::Drag); !reach.empty())
-        return ::testing::AssertionFailure() << reach;
+    if (auto why = UiQuery::WhyNotDraggable(from, to, start, end); !why.empty())
+        return ::testing::AssertionFailure() << why;
     Ref<GameObject> target(to);
     auto& input = InputSystem::Current();
     input.TouchDown(kFinger, start);
@@ -108,13 +101,7 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
     const PointerEventData* p = EventSystem::Current().GetPointer(kFinger);
     bool dragging = p && p->dragging;
     // The dropping check happens with the drag under way: dragged items often stop blocking hits.
-    std::string dropWhy;
-    if (target) {
-        if (!ExecuteEvents::GetEventHandler<IDropHandler>(target.Get()))
-            dropWhy = "cannot drop on '" + PathOf(target.Get()) + "': nothing there handles a drop";
-        else
-            dropWhy = UiQuery::WhyNotReachable(target.Get(), end, UiQuery::Gesture::Drop);
-    }
+    std::string dropWhy = target ? UiQuery::WhyNotDroppable(target.Get(), end) : "";
     input.TouchUp(kFinger);
     app_.Step();
     if (!dragging) return ::testing::AssertionFailure() << "the drag of '" << PathOf(from) << "' did not start";
