@@ -64,7 +64,8 @@ public:
     std::vector<std::string> inAppsList;
     std::string Localisation = "EN";
     int LoginOfferLevel = 10;
-    std::vector<std::string> AssetBundleRemotes;  // tried in order
+    // Tried in order: the settings' bundle hosts, else the game server's address twice.
+    std::vector<std::string> AssetBundleRemotes;
     int maxSizeOfArmy = 5;
     int maxSizeOfSquad = 4;
     std::string Platform = "Kestrune engine";  // "Android" once the static data is loaded

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "model/config/Preferences.h"
 #include "model/shop/RuntimeOfferLot.h"
@@ -59,6 +60,34 @@ TEST_F(GameConfigurationTest, DefaultsAndSettingsFromTheClientSettings) {
     EXPECT_EQ(c.RareColor, (engine::Color{39 / 255.0f, 5 / 255.0f, 1, 1}));
     EXPECT_EQ(c.EpicColor, (engine::Color{106 / 255.0f, 0, 199 / 255.0f, 1}));
     EXPECT_EQ(&c, &ThePlayer().config());
+}
+
+TEST_F(GameConfigurationTest, WithoutBundleHostsTheGameServerServesTheBundlesTwice) {
+    struct Case {
+        std::vector<std::string> hosts;
+        const char* server;
+        std::vector<std::string> expected;
+        const char* logged;
+    };
+    const std::string folder = "/vyr_bundles/2020_bfx/";
+    const Case cases[] = {
+        {{}, "http://127.0.0.1:5000", {"http://127.0.0.1:5000" + folder, "http://127.0.0.1:5000" + folder},
+         "no bundle host is set"},
+        {{}, "http://game.example/", {"http://game.example" + folder, "http://game.example" + folder},
+         "no bundle host is set"},
+        {{"http://cdn.example"}, "http://game.example", {"http://cdn.example" + folder}, nullptr},
+        {{}, "", {}, "no bundle host and no game server"},
+    };
+    auto& settings = Kestrune::ClientSettings::Current();
+    for (const auto& c : cases) {
+        settings.bundleHosts = c.hosts;
+        settings.server = c.server;
+        engine::LogCapture log;
+        const GameConfiguration made;
+        EXPECT_EQ(made.AssetBundleRemotes, c.expected) << c.server;
+        EXPECT_EQ(log.Contains("bundle host"), c.logged != nullptr) << c.server;
+        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.server;
+    }
 }
 
 TEST_F(GameConfigurationTest, SoundLevelsReadTheirDefaultUntilSetAndAreSavedAtOnce) {
