@@ -91,11 +91,12 @@ void GameConfiguration::SetBattleEffects(bool value) {
 }
 
 std::string GameConfiguration::serverAddress() const {
-    const std::string& production = ClientSettings::Current().server;
+    // Endpoint paths are appended as written: a slash left here would double the service path's.
+    const std::string production = WithoutTrailingSlash(ClientSettings::Current().server);
     if (Preferences::Current().GetInt("isTester") <= 0) return production;
     const auto scheme = production.find("://");
     const std::string host = scheme == std::string::npos ? production : production.substr(scheme + 3);
-    return "http://" + WithoutTrailingSlash(host) + "/Five";
+    return "http://" + host + "/Five";
 }
 
 std::string GameConfiguration::GameClientVersion() const { return kGameClientVersion; }

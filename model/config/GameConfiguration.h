@@ -93,8 +93,8 @@ public:
     bool BattleEffects() const;  // "BattleEffects" above 0; true when absent
     void SetBattleEffects(bool value);
 
-    // The production address of the settings, or while "isTester" is above 0 the same host over
-    // plain HTTP with "/Five" appended. The service path goes after it.
+    // The production address of the settings without trailing slashes, or while "isTester" is above
+    // 0 the same host over plain HTTP with "/Five" appended. The service path goes after it.
     std::string serverAddress() const;
     std::string GameClientVersion() const;
 

@@ -142,6 +142,18 @@ TEST_F(GameConfigurationTest, TesterFlagSelectsThePlainHttpTestAddress) {
     }
 }
 
+TEST_F(GameConfigurationTest, ServerAddressLosesTrailingSlashesSoTheServicePathIsNotDoubled) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:5000/", "http://127.0.0.1:5000"},
+        {"https://game.example//", "https://game.example"},
+        {"https://game.example/base/", "https://game.example/base"},
+    };
+    for (const auto& [production, expected] : cases) {
+        Kestrune::ClientSettings::Current().server = production;
+        EXPECT_EQ(Config().serverAddress() + Config().defaultServer, std::string(expected) + "/Skarvel/") << production;
+    }
+}
+
 TEST_F(GameConfigurationTest, DefaultChatChannelFallsBackToTheLanguageThenEnglish) {
     auto& c = Config();
     c.ChatChannels = {"EN", "RU"};

@@ -1,5 +1,5 @@
 // Start-up from the game server's address alone: without bundle hosts the bundles come from the
-// game server.
+// game server, and a trailing slash on the address changes no request path.
 #include "tests/core/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -32,7 +32,8 @@ TEST_P(ServerAddressTest, ReturningPlayerReachesTheCityWithTheServerAddressGiven
 
 INSTANTIATE_TEST_SUITE_P(
     Given, ServerAddressTest,
-    ::testing::Values(AddressCase{"ServerOnly", "", false}),
+    ::testing::Values(AddressCase{"ServerOnly", "", false}, AddressCase{"TrailingSlash", "/", true},
+                      AddressCase{"TrailingSlashesServerOnly", "//", false}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
