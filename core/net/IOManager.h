@@ -118,12 +118,13 @@ public:
         if (!text) return std::nullopt;
         return boost::json::parse(*text);
     }
-    // `json` read as T, or as a registered class derived from T that its "$type" names. Null (with
-    // a log line that shows no content) when the text is not JSON or does not fit T; null for null.
+    // `json` read as T, or as a registered class derived from T that its "$type" names; a leading
+    // byte-order mark is skipped, as in the static data and the local files. Null (with a log line
+    // that shows no content) when the text is not JSON or does not fit T; null for null.
     template <class T>
     static std::shared_ptr<T> LoadJSONString(std::string_view json) {
         std::string error;
-        auto read = engine::json::Read<std::shared_ptr<T>>(json, &error);
+        auto read = engine::json::Read<std::shared_ptr<T>>(engine::json::StripByteOrderMark(json), &error);
         if (!read) {
             engine::Log::Write("IOManager: the text does not read as the class expected: " + error);
             return nullptr;
@@ -137,7 +138,7 @@ public:
     static std::shared_ptr<T> LoadJSONFile(const std::string& directory, const std::string& fileName) {
         auto text = ReadLocalFile(directory, fileName);
         if (!text) return nullptr;
-        return LoadJSONString<T>(engine::json::StripByteOrderMark(*text));
+        return LoadJSONString<T>(*text);
     }
     // Writes `value` with its "$type" as indented JSON, UTF-8 with byte-order mark and one line
     // end, replacing the file and creating `directory` when missing. False when the writer rejects
