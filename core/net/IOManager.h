@@ -88,7 +88,8 @@ public:
                            noHashValidation);
     }
     // Builds a GET task ("Accept-Encoding: deflate, gzip"); nothing is sent unless the caller runs
-    // it. A connection failure or an HTTP error status opens the GET alert; otherwise the body read
+    // it. A connection failure or an HTTP error status is logged (endpoint, status, the transfer's
+    // error text; never the body) and opens the GET alert; otherwise the body read
     // as T goes to the callback (not when it does not read), without common handling.
     template <class T>
     engine::Task SendGetRequest(std::string controller, Callback<T> callback) {
