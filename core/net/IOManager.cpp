@@ -189,6 +189,13 @@ void IOManager::OpenGetAlert() {
     });
 }
 
+void IOManager::OpenBrokenAnswerAlert() {
+    OpenReconnectAlert(kServerFaultText, [](PopupOneButton& alert) {
+        ReloadLoading();
+        alert.Close();
+    });
+}
+
 void IOManager::CloseLoadingPopups() {
     for (PopupLoading* loading : engine::FindObjectsOfType<PopupLoading>())
         if (!loading->IsClosed()) loading->Close();

@@ -80,7 +80,8 @@ public:
     // when that object goes away the task is dropped, without callback, and its spinner goes too.
     // Order of work: spinner; write the record and post it; remove the spinner; on a connection
     // failure the reconnect alert and the end; else the body read as T (whatever the HTTP status),
-    // a body that does not read ending the request silently; the common handling; the callback.
+    // a body that does not read ending the request (at the server-fault alert unless the status
+    // is 4xx); the common handling; the callback.
     template <class T>
     engine::Task SendRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
                              bool showLoader = true, bool noHashValidation = false) {
@@ -234,7 +235,14 @@ private:
             co_return;
         }
         std::shared_ptr<T> answer = LoadJSONString<T>(result.body);
-        if (!answer) co_return;
+        if (!answer) {
+            engine::Log::Write("IOManager: the answer of " + controller + " (status " + std::to_string(result.status) +
+                               ") does not read as its record");
+            // Else the player is left at the spinner. A client error status (an endpoint the server
+            // does not know) still ends silently, as background refreshes expect.
+            if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
+            co_return;
+        }
         if (!PassHandling(*answer)) co_return;
         if (callback) callback(std::move(answer));
     }
@@ -245,6 +253,8 @@ private:
     static void OpenConnectionAlert(long status, std::function<void()> resend);
     // "Reconnect" of a failed GET reloads "Loading".
     static void OpenGetAlert();
+    // The server-fault alert of an answer that does not read: "Reconnect" reloads "Loading".
+    static void OpenBrokenAnswerAlert();
     static void CloseLoadingPopups();
 
     static std::optional<std::string> ReadLocalFile(const std::string& directory, const std::string& fileName);

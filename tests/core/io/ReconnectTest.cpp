@@ -139,6 +139,39 @@ TEST_F(ReconnectTest, ServerFaultDuringTheTransferMakesReconnectReloadLoading) {
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+TEST_F(ReconnectTest, AnswerThatDoesNotReadAsItsRecordOpensTheServerFaultAlertWhoseReconnectReloadsLoading) {
+    struct Case {
+        const char* name;
+        TestResponse answer;
+    };
+    const std::vector<Case> cases = {
+        {"boolean Success", TestResponse::Json(R"({"Success":true,"lotCount":3})")},
+        {"not JSON", TestResponse::Json("<html>Internal Server Error</html>", 500)},
+        {"empty", TestResponse::Json("")},
+        {"wrong kind", TestResponse::Json(R"({"Success":"true","lotCount":"three"})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ActiveSceneIs("TestScene")) {
+            GameController::Instance().LoadScene("TestScene");
+            ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("TestScene"); }));
+        }
+        server.On("/Skarvel/api/ShowShop", c.answer);
+        engine::LogCapture log;
+        bool called = false;
+        Io().SendNewRequest<TestLotsResponse>("api/ShowShop", std::make_shared<SimpleData>(), [&](auto) { called = true; });
+
+        ASSERT_TRUE(WaitForAlert());
+        EXPECT_EQ(OpenAlert()->Message->text, kServerFault);
+        EXPECT_TRUE(log.Contains("the answer of api/ShowShop"));
+        EXPECT_TRUE(log.Contains("does not read"));
+        EXPECT_TRUE(engine::FindObjectsOfType<Orvenna_Main::Scripts::GUI::Loader>().empty()) << "the spinner is gone";
+        ASSERT_TRUE(ui.Click("Reconnect"));
+        ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));
+        EXPECT_FALSE(called);
+    }
+}
+
 TEST_F(ReconnectTest, FailedGetOpensTheAlertWhoseReconnectReloadsLoading) {
     struct Case {
         const char* name;
