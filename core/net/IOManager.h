@@ -79,9 +79,10 @@ public:
     // Builds the POST task without running it. The caller runs it (as a rule on its own screen);
     // when that object goes away the task is dropped, without callback, and its spinner goes too.
     // Order of work: spinner; write the record and post it; remove the spinner; on a connection
-    // failure the reconnect alert and the end; else the body read as T (whatever the HTTP status),
-    // a body that does not read ending the request (at the server-fault alert unless the status
-    // is 4xx); the common handling; the callback.
+    // failure, or an HTTP error status when T has no common answer root, the reconnect alert and
+    // the end; else the body read as T (whatever the HTTP status), a body that does not read
+    // ending the request (at the server-fault alert unless the status is 4xx); the common
+    // handling; the callback.
     template <class T>
     engine::Task SendRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
                              bool showLoader = true, bool noHashValidation = false) {
@@ -224,7 +225,9 @@ private:
         const engine::net::HttpResult& result = co_await *transfer;
         spinner.Hide();
         if (result.cancelled()) co_return;
-        if (result.connectionFailed()) {
+        // An answer without the common root has no Success to carry a failure: its error status does.
+        constexpr bool rootless = !std::is_base_of_v<BaseResponse, T>;
+        if (result.connectionFailed() || (rootless && result.status >= 400)) {
             OpenConnectionAlert(result.status, [controller, requestData, callback] {
                 // A second failure opens a new alert the same way; the caller's callback stays.
                 Instance().SendNewRequest<T>(controller, requestData, [callback](std::shared_ptr<T> answer) {
