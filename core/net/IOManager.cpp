@@ -143,6 +143,9 @@ engine::Task IOManager::GetTask(std::string controller, BodyHandler onBody) {
     const engine::net::HttpResult& result = co_await *transfer;
     if (result.cancelled()) co_return;
     if (result.connectionFailed() || result.status >= 400) {
+        // What went wrong, never the body: a failed download must be traceable from the log.
+        engine::Log::Write("IOManager: GET " + controller + " failed, status " + std::to_string(result.status) +
+                           (result.error.empty() ? "" : ", " + result.error));
         OpenGetAlert();
         co_return;
     }
@@ -181,6 +184,13 @@ void IOManager::OpenConnectionAlert(long status, std::function<void()> resend) {
 
 void IOManager::OpenGetAlert() {
     OpenReconnectAlert(kNoConnectionText, [](PopupOneButton& alert) {
+        ReloadLoading();
+        alert.Close();
+    });
+}
+
+void IOManager::OpenBrokenAnswerAlert() {
+    OpenReconnectAlert(kServerFaultText, [](PopupOneButton& alert) {
         ReloadLoading();
         alert.Close();
     });

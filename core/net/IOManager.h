@@ -79,8 +79,10 @@ public:
     // Builds the POST task without running it. The caller runs it (as a rule on its own screen);
     // when that object goes away the task is dropped, without callback, and its spinner goes too.
     // Order of work: spinner; write the record and post it; remove the spinner; on a connection
-    // failure the reconnect alert and the end; else the body read as T (whatever the HTTP status),
-    // a body that does not read ending the request silently; the common handling; the callback.
+    // failure, or an HTTP error status when T has no common answer root, the reconnect alert and
+    // the end; else the body read as T (whatever the HTTP status), a body that does not read
+    // ending the request (at the server-fault alert unless the status is 4xx); the common
+    // handling; the callback.
     template <class T>
     engine::Task SendRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
                              bool showLoader = true, bool noHashValidation = false) {
@@ -88,7 +90,8 @@ public:
                            noHashValidation);
     }
     // Builds a GET task ("Accept-Encoding: deflate, gzip"); nothing is sent unless the caller runs
-    // it. A connection failure or an HTTP error status opens the GET alert; otherwise the body read
+    // it. A connection failure or an HTTP error status is logged (endpoint, status, the transfer's
+    // error text; never the body) and opens the GET alert; otherwise the body read
     // as T goes to the callback (not when it does not read), without common handling.
     template <class T>
     engine::Task SendGetRequest(std::string controller, Callback<T> callback) {
@@ -118,12 +121,13 @@ public:
         if (!text) return std::nullopt;
         return boost::json::parse(*text);
     }
-    // `json` read as T, or as a registered class derived from T that its "$type" names. Null (with
-    // a log line that shows no content) when the text is not JSON or does not fit T; null for null.
+    // `json` read as T, or as a registered class derived from T that its "$type" names; a leading
+    // byte-order mark is skipped, as in the static data and the local files. Null (with a log line
+    // that shows no content) when the text is not JSON or does not fit T; null for null.
     template <class T>
     static std::shared_ptr<T> LoadJSONString(std::string_view json) {
         std::string error;
-        auto read = engine::json::Read<std::shared_ptr<T>>(json, &error);
+        auto read = engine::json::Read<std::shared_ptr<T>>(engine::json::StripByteOrderMark(json), &error);
         if (!read) {
             engine::Log::Write("IOManager: the text does not read as the class expected: " + error);
             return nullptr;
@@ -137,7 +141,7 @@ public:
     static std::shared_ptr<T> LoadJSONFile(const std::string& directory, const std::string& fileName) {
         auto text = ReadLocalFile(directory, fileName);
         if (!text) return nullptr;
-        return LoadJSONString<T>(engine::json::StripByteOrderMark(*text));
+        return LoadJSONString<T>(*text);
     }
     // Writes `value` with its "$type" as indented JSON, UTF-8 with byte-order mark and one line
     // end, replacing the file and creating `directory` when missing. False when the writer rejects
@@ -221,7 +225,9 @@ private:
         const engine::net::HttpResult& result = co_await *transfer;
         spinner.Hide();
         if (result.cancelled()) co_return;
-        if (result.connectionFailed()) {
+        // An answer without the common root has no Success to carry a failure: its error status does.
+        constexpr bool rootless = !std::is_base_of_v<BaseResponse, T>;
+        if (result.connectionFailed() || (rootless && result.status >= 400)) {
             OpenConnectionAlert(result.status, [controller, requestData, callback] {
                 // A second failure opens a new alert the same way; the caller's callback stays.
                 Instance().SendNewRequest<T>(controller, requestData, [callback](std::shared_ptr<T> answer) {
@@ -232,7 +238,14 @@ private:
             co_return;
         }
         std::shared_ptr<T> answer = LoadJSONString<T>(result.body);
-        if (!answer) co_return;
+        if (!answer) {
+            engine::Log::Write("IOManager: the answer of " + controller + " (status " + std::to_string(result.status) +
+                               ") does not read as its record");
+            // Else the player is left at the spinner. A client error status (an endpoint the server
+            // does not know) still ends silently, as background refreshes expect.
+            if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
+            co_return;
+        }
         if (!PassHandling(*answer)) co_return;
         if (callback) callback(std::move(answer));
     }
@@ -243,6 +256,8 @@ private:
     static void OpenConnectionAlert(long status, std::function<void()> resend);
     // "Reconnect" of a failed GET reloads "Loading".
     static void OpenGetAlert();
+    // The server-fault alert of an answer that does not read: "Reconnect" reloads "Loading".
+    static void OpenBrokenAnswerAlert();
     static void CloseLoadingPopups();
 
     static std::optional<std::string> ReadLocalFile(const std::string& directory, const std::string& fileName);

@@ -15,7 +15,7 @@ struct ClientSettings {
     std::filesystem::path dataDir;                 // KESTRUNE_DATA_DIR, --data-dir DIR
     std::string requestSalt = "Kx7vQ2pL9xW4mR6tB3nZ";  // KESTRUNE_REQUEST_SALT (20 characters)
     std::string loginSalt = "Hq8sT3vL5nP2d";           // KESTRUNE_LOGIN_SALT (13 characters)
-    std::vector<std::string> bundleHosts;          // KESTRUNE_BUNDLE_HOSTS, comma-separated
+    std::vector<std::string> bundleHosts;          // KESTRUNE_BUNDLE_HOSTS, comma-separated (none: the server)
     std::string chatHost = "127.0.0.1";            // KESTRUNE_CHAT host:port
     int chatPort = 45001;
     std::string deviceId;                          // KESTRUNE_DEVICE_ID (empty: generated once)

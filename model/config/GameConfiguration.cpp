@@ -46,7 +46,14 @@ GameConfiguration::GameConfiguration()
       EpicColor(Tint(106, 0, 199)) {
     const auto& settings = ClientSettings::Current();
     ChatServerPort = settings.chatPort;
-    for (const auto& host : settings.bundleHosts) AssetBundleRemotes.push_back(WithoutTrailingSlash(host) + kBundleFolder);
+    std::vector<std::string> hosts = settings.bundleHosts;
+    // Without bundle hosts the game server serves the bundles too: start-up then has hosts to try.
+    if (hosts.empty() && !settings.server.empty()) {
+        engine::Log::Write("GameConfiguration: no bundle host is set; the game server's address is used for both");
+        hosts = {settings.server, settings.server};
+    }
+    if (hosts.empty()) engine::Log::Write("GameConfiguration: no bundle host and no game server are set");
+    for (const auto& host : hosts) AssetBundleRemotes.push_back(WithoutTrailingSlash(host) + kBundleFolder);
 }
 
 GameConfiguration::~GameConfiguration() { _iapManager.reset(); }
@@ -84,11 +91,12 @@ void GameConfiguration::SetBattleEffects(bool value) {
 }
 
 std::string GameConfiguration::serverAddress() const {
-    const std::string& production = ClientSettings::Current().server;
+    // Endpoint paths are appended as written: a slash left here would double the service path's.
+    const std::string production = WithoutTrailingSlash(ClientSettings::Current().server);
     if (Preferences::Current().GetInt("isTester") <= 0) return production;
     const auto scheme = production.find("://");
     const std::string host = scheme == std::string::npos ? production : production.substr(scheme + 3);
-    return "http://" + WithoutTrailingSlash(host) + "/Five";
+    return "http://" + host + "/Five";
 }
 
 std::string GameConfiguration::GameClientVersion() const { return kGameClientVersion; }

@@ -64,7 +64,8 @@ public:
     std::vector<std::string> inAppsList;
     std::string Localisation = "EN";
     int LoginOfferLevel = 10;
-    std::vector<std::string> AssetBundleRemotes;  // tried in order
+    // Tried in order: the settings' bundle hosts, else the game server's address twice.
+    std::vector<std::string> AssetBundleRemotes;
     int maxSizeOfArmy = 5;
     int maxSizeOfSquad = 4;
     std::string Platform = "Kestrune engine";  // "Android" once the static data is loaded
@@ -92,8 +93,8 @@ public:
     bool BattleEffects() const;  // "BattleEffects" above 0; true when absent
     void SetBattleEffects(bool value);
 
-    // The production address of the settings, or while "isTester" is above 0 the same host over
-    // plain HTTP with "/Five" appended. The service path goes after it.
+    // The production address of the settings without trailing slashes, or while "isTester" is above
+    // 0 the same host over plain HTTP with "/Five" appended. The service path goes after it.
     std::string serverAddress() const;
     std::string GameClientVersion() const;
 

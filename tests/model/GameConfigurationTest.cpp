@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "model/config/Preferences.h"
 #include "model/shop/RuntimeOfferLot.h"
@@ -61,6 +62,34 @@ TEST_F(GameConfigurationTest, DefaultsAndSettingsFromTheClientSettings) {
     EXPECT_EQ(&c, &ThePlayer().config());
 }
 
+TEST_F(GameConfigurationTest, WithoutBundleHostsTheGameServerServesTheBundlesTwice) {
+    struct Case {
+        std::vector<std::string> hosts;
+        const char* server;
+        std::vector<std::string> expected;
+        const char* logged;
+    };
+    const std::string folder = "/vyr_bundles/2020_bfx/";
+    const Case cases[] = {
+        {{}, "http://127.0.0.1:5000", {"http://127.0.0.1:5000" + folder, "http://127.0.0.1:5000" + folder},
+         "no bundle host is set"},
+        {{}, "http://game.example/", {"http://game.example" + folder, "http://game.example" + folder},
+         "no bundle host is set"},
+        {{"http://cdn.example"}, "http://game.example", {"http://cdn.example" + folder}, nullptr},
+        {{}, "", {}, "no bundle host and no game server"},
+    };
+    auto& settings = Kestrune::ClientSettings::Current();
+    for (const auto& c : cases) {
+        settings.bundleHosts = c.hosts;
+        settings.server = c.server;
+        engine::LogCapture log;
+        const GameConfiguration made;
+        EXPECT_EQ(made.AssetBundleRemotes, c.expected) << c.server;
+        EXPECT_EQ(log.Contains("bundle host"), c.logged != nullptr) << c.server;
+        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.server;
+    }
+}
+
 TEST_F(GameConfigurationTest, SoundLevelsReadTheirDefaultUntilSetAndAreSavedAtOnce) {
     auto& c = Config();
     EXPECT_FLOAT_EQ(c.MusicSoundLevel(), 0.8f);
@@ -110,6 +139,18 @@ TEST_F(GameConfigurationTest, TesterFlagSelectsThePlainHttpTestAddress) {
         if (c.isTester) Preferences::Current().SetInt("isTester", *c.isTester);
         else Preferences::Current().DeleteKey("isTester");
         EXPECT_EQ(Config().serverAddress(), c.expected) << c.production;
+    }
+}
+
+TEST_F(GameConfigurationTest, ServerAddressLosesTrailingSlashesSoTheServicePathIsNotDoubled) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:5000/", "http://127.0.0.1:5000"},
+        {"https://game.example//", "https://game.example"},
+        {"https://game.example/base/", "https://game.example/base"},
+    };
+    for (const auto& [production, expected] : cases) {
+        Kestrune::ClientSettings::Current().server = production;
+        EXPECT_EQ(Config().serverAddress() + Config().defaultServer, std::string(expected) + "/Skarvel/") << production;
     }
 }
 

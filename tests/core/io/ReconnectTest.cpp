@@ -15,6 +15,7 @@
 #include "core/controller/Loader.h"
 #include "core/popups/PopupLoading.h"
 #include "core/popups/PopupOneButton.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -138,6 +139,39 @@ TEST_F(ReconnectTest, ServerFaultDuringTheTransferMakesReconnectReloadLoading) {
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+TEST_F(ReconnectTest, AnswerThatDoesNotReadAsItsRecordOpensTheServerFaultAlertWhoseReconnectReloadsLoading) {
+    struct Case {
+        const char* name;
+        TestResponse answer;
+    };
+    const std::vector<Case> cases = {
+        {"boolean Success", TestResponse::Json(R"({"Success":true,"lotCount":3})")},
+        {"not JSON", TestResponse::Json("<html>Internal Server Error</html>", 500)},
+        {"empty", TestResponse::Json("")},
+        {"wrong kind", TestResponse::Json(R"({"Success":"true","lotCount":"three"})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ActiveSceneIs("TestScene")) {
+            GameController::Instance().LoadScene("TestScene");
+            ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("TestScene"); }));
+        }
+        server.On("/Skarvel/api/ShowShop", c.answer);
+        engine::LogCapture log;
+        bool called = false;
+        Io().SendNewRequest<TestLotsResponse>("api/ShowShop", std::make_shared<SimpleData>(), [&](auto) { called = true; });
+
+        ASSERT_TRUE(WaitForAlert());
+        EXPECT_EQ(OpenAlert()->Message->text, kServerFault);
+        EXPECT_TRUE(log.Contains("the answer of api/ShowShop"));
+        EXPECT_TRUE(log.Contains("does not read"));
+        EXPECT_TRUE(engine::FindObjectsOfType<Orvenna_Main::Scripts::GUI::Loader>().empty()) << "the spinner is gone";
+        ASSERT_TRUE(ui.Click("Reconnect"));
+        ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));
+        EXPECT_FALSE(called);
+    }
+}
+
 TEST_F(ReconnectTest, FailedGetOpensTheAlertWhoseReconnectReloadsLoading) {
     struct Case {
         const char* name;
@@ -166,6 +200,40 @@ TEST_F(ReconnectTest, FailedGetOpensTheAlertWhoseReconnectReloadsLoading) {
         ASSERT_TRUE(ui.Click("Reconnect"));
         ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));
         EXPECT_FALSE(called);
+    }
+}
+
+TEST_F(ReconnectTest, FailedGetLogsItsEndpointStatusAndTransferErrorButNotTheBody) {
+    struct Case {
+        const char* name;
+        TestResponse answer;
+        const char* status;
+        bool transferError;
+    };
+    const std::vector<Case> cases = {
+        {"http error", TestResponse::Json(R"({"secret":"body-text"})", 503), "status 503", false},
+        {"connection", TestResponse::Dropped(), "status 0, ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.On("/Skarvel/MakeVips.do", c.answer);
+        engine::LogCapture log;
+        auto* screen = engine::GameObject::Create("Screen")->AddComponent<ScreenHost>();
+        screen->StartCoroutine(Io().SendGetRequest<std::vector<Kestrune::VipLevelStatic>>("MakeVips.do", {}));
+        ASSERT_TRUE(WaitForAlert());
+
+        std::vector<std::string> failed;
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.find("body-text"), std::string::npos) << line;
+            if (line.find("GET MakeVips.do failed") != std::string::npos) failed.push_back(line);
+        }
+        ASSERT_EQ(failed.size(), 1u);
+        const size_t at = failed[0].find(c.status);
+        ASSERT_NE(at, std::string::npos) << failed[0];
+        const std::string after = failed[0].substr(at + std::string(c.status).size());
+        EXPECT_EQ(!after.empty(), c.transferError) << failed[0];
+        OpenAlert()->Close();
+        app.Advance(1);
     }
 }
 

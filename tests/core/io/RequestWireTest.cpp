@@ -132,6 +132,30 @@ TEST_F(RequestWireTest, AnswerBodyDecidesWhetherTheCallbackRunsWhateverTheStatus
     }
 }
 
+TEST_F(RequestWireTest, AnswerWithAByteOrderMarkReadsAsWithout) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string body;
+        bool called;
+    };
+    const std::vector<Case> cases = {
+        {bom + R"({"Success":"true","lotCount":3})", true},
+        {bom + R"(  {"Success":"false","Error":"busy","lotCount":3})", true},
+        {bom, false},
+        {bom + bom + R"({"Success":"true","lotCount":3})", false},  // one mark, not any number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        server.On("/Skarvel/api/ShowShop", TestResponse::Json(c.body));
+        std::shared_ptr<TestShopResponse> got;
+        Io().SendHiddenRequest<TestShopResponse>("api/ShowShop", std::make_shared<SimpleData>(),
+                                                 [&](std::shared_ptr<TestShopResponse> a) { got = a; });
+        ASSERT_TRUE(StepUntilIdle());
+        EXPECT_EQ(bool(got), c.called);
+        if (got) EXPECT_EQ(got->lotCount, 3);
+    }
+}
+
 TEST_F(RequestWireTest, AnswerOfADerivedClassPassesTheLoginHandlerThenTheCommonHandlingThenTheCallback) {
     server.On("/Skarvel/api/Login", TestResponse::Json(R"({"Success":"true","SessionID":"x","$type":"LoginResponse",)"
                                                        R"("Player":{"Stats":[{"type":"LEVEL","baseValue":3}]}})"));
