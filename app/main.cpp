@@ -19,6 +19,7 @@
 #include "engine/storage/DataFolder.h"
 #include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/SampleServerArgs.h"
 
 namespace {
 
@@ -62,18 +63,22 @@ int main(int argc, char** argv) {
         std::cerr << *error << "\n" << kUsage;
         return 2;
     }
+    if (settings.environmentError) {
+        std::cerr << *settings.environmentError << "\n";
+        return 2;
+    }
 
     std::unique_ptr<Kestrune::Tools::SampleServer> sample;
     if (settings.server.empty()) {
-        Kestrune::Tools::SampleServerOptions options;
-        options.requestSalt = settings.requestSalt;
-        options.loginSalt = settings.loginSalt;
-        sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
+        sample = std::make_unique<Kestrune::Tools::SampleServer>(Kestrune::Tools::SampleOptionsFor(settings));
         LoadSampleState(*sample, settings.dataDir);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
         if (settings.bundleHosts.empty()) settings.bundleHosts = {sample->baseUrl(), sample->baseUrl()};
-        engine::Log::Write("Started the sample game server at " + settings.server);
+        engine::Log::Write("Started the sample game server at " + settings.server +
+                           (settings.sampleLatencyMs > 0
+                                ? ", answering after " + std::to_string(settings.sampleLatencyMs) + " ms"
+                                : std::string()));
     }
 
     {

@@ -1,5 +1,6 @@
 #include "model/config/ClientSettings.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -39,6 +40,14 @@ bool ClientSettings::SetChat(const std::string& hostPort) {
     return true;
 }
 
+std::optional<int> ClientSettings::ParseLatencyMs(const std::string& text) {
+    int ms = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || ms < 0 || ms > kMaxLatencyMs)
+        return std::nullopt;
+    return ms;
+}
+
 ClientSettings ClientSettings::FromEnvironment() {
     ClientSettings s;
     s.dataDir = DefaultDataDir();
@@ -49,6 +58,12 @@ ClientSettings ClientSettings::FromEnvironment() {
     if (const char* v = Env("KESTRUNE_BUNDLE_HOSTS")) s.bundleHosts = SplitList(v);
     if (const char* v = Env("KESTRUNE_CHAT")) s.SetChat(v);
     if (const char* v = Env("KESTRUNE_DEVICE_ID")) s.deviceId = v;
+    if (const char* v = Env("KESTRUNE_SAMPLE_LATENCY_MS")) {
+        if (auto ms = ParseLatencyMs(v)) s.sampleLatencyMs = *ms;
+        else
+            s.environmentError = "KESTRUNE_SAMPLE_LATENCY_MS must be a whole number of milliseconds from 0 to " +
+                                 std::to_string(kMaxLatencyMs) + ", not \"" + std::string(v) + "\"";
+    }
     return s;
 }
 

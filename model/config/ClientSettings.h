@@ -23,11 +23,18 @@ struct ClientSettings {
     std::string vkPageLink = "https://vk.com/kestrune_game";
     std::string storePageLink = "https://play.google.com/store/apps/details?id=com.kestrune.client";  // update offer
     std::string gameAdsId = "3581209";             // the ad network's game id (7 digits)
+    int sampleLatencyMs = 0;                       // KESTRUNE_SAMPLE_LATENCY_MS: the in-process sample server's wait before each answer
     double runFor = -1;                            // --run-for SECONDS (headless run length)
     bool interactive = false;                      // --interactive
 
+    // A variable that does not read, said for the user; the app refuses to start with one.
+    std::optional<std::string> environmentError;
+
     // Defaults overridden by the environment.
     static ClientSettings FromEnvironment();
+    // A whole number of milliseconds from 0 to kMaxLatencyMs; nothing for any other text.
+    static std::optional<int> ParseLatencyMs(const std::string& text);
+    static constexpr int kMaxLatencyMs = 60000;
     // Applies command-line flags; returns an error text for a bad one.
     std::optional<std::string> ApplyArgs(int argc, char** argv);
     // A bad "host:port" leaves the values as they were and returns false.

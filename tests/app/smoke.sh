@@ -22,4 +22,14 @@ curl -sf "$url/Skarvel/MakeVips.do" >/dev/null || { echo "no static data from $u
 kill -TERM "$pid"
 wait "$pid"
 grep -q "sample server stopped" "$tmp/server"
+# A latency that does not read stops both before they start, saying why.
+if KESTRUNE_SAMPLE_LATENCY_MS=slow "$kestrune" --run-for 0 --data-dir "$tmp/data" >/dev/null 2>"$tmp/err"; then
+  echo "kestrune started with an unreadable KESTRUNE_SAMPLE_LATENCY_MS"; exit 1
+fi
+grep -q "KESTRUNE_SAMPLE_LATENCY_MS must be" "$tmp/err" || { echo "no message for the bad latency"; cat "$tmp/err"; exit 1; }
+if "$server" --latency slow >/dev/null 2>"$tmp/err"; then
+  echo "the sample server started with --latency slow"; exit 1
+fi
+grep -q -- "--latency must be" "$tmp/err" || { echo "no message for the bad --latency"; cat "$tmp/err"; exit 1; }
+
 echo "smoke test passed"

@@ -98,14 +98,21 @@ SampleServer::SampleServer(SampleServerOptions options) : impl_(std::make_unique
     if (options_.dataDir.empty()) options_.dataDir = DefaultSampleDataDir();
     RegisterSampleEndpoints(*this);
     impl_->http.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        WaitLatency();
         SampleServerRoutes::Post(*this, req, res);
     });
+    // GET routes take HEAD requests too.
     impl_->http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        WaitLatency();
         SampleServerRoutes::Get(*this, req, res);
     });
 }
 
 SampleServer::~SampleServer() { Stop(); }
+
+void SampleServer::WaitLatency() const {
+    if (options_.latencyMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.latencyMs));
+}
 
 bool SampleServer::Start() {
     if (thread_.joinable()) return true;

@@ -4,7 +4,8 @@
 // is checked against the request salt, and the content-bundle folder. Endpoint handlers are added
 // per feature; each answers from the data files and a small per-server game state.
 //
-// Runs its HTTP server on a thread of its own; handlers run on that thread, one at a time.
+// Runs its HTTP server on threads of its own; handlers run one at a time. The latency wait comes
+// before the handler and outside its lock, so answers to requests in flight together overlap.
 #include <boost/json.hpp>
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct SampleServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                   // 0: any free port
     std::string servicePath = "/Skarvel/";
+    int latencyMs = 0;              // every answer waits this long first, as over a slow network
 };
 
 // The answer of a POST handler: an HTTP status and a JSON body.
@@ -63,6 +65,8 @@ public:
     int RequestCount(const std::string& endpoint) const;
 
 private:
+    void WaitLatency() const;  // on the answering thread, before any lock
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     SampleServerOptions options_;

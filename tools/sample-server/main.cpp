@@ -7,6 +7,7 @@
 
 #include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/SampleServerArgs.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -18,20 +19,15 @@ int main(int argc, char** argv) {
     Kestrune::Tools::SampleServerOptions options;
     options.requestSalt = settings.requestSalt;
     options.loginSalt = settings.loginSalt;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--port" && i + 1 < argc) options.port = std::atoi(argv[++i]);
-        else if (a == "--host" && i + 1 < argc) options.host = argv[++i];
-        else if (a == "--data" && i + 1 < argc) options.dataDir = argv[++i];
-        else {
-            std::cerr << "usage: kestrune-sample-server [--host H] [--port N] [--data DIR]\n";
-            return 2;
-        }
+    if (auto error = Kestrune::Tools::ApplySampleServerArgs({argv + 1, argv + argc}, options)) {
+        std::cerr << *error << "\n" << Kestrune::Tools::kSampleServerUsage;
+        return 2;
     }
     Kestrune::Tools::SampleServer server(options);
     if (!server.Start()) return 1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    if (options.latencyMs > 0) std::cout << "every answer waits " << options.latencyMs << " ms first\n";
     std::cout << "sample server listening on " << server.baseUrl() << std::endl;
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop();
