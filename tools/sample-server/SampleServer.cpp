@@ -2,8 +2,16 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#ifdef __linux__
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
@@ -26,6 +34,37 @@ std::string ErrorBody(const std::string& code, const std::string& text) {
     boost::json::object o{{"Success", "false"}, {"Error", text}, {"ErrorCode", code}};
     return boost::json::serialize(o);
 }
+
+constexpr size_t kWorkers = 64;
+
+// The library listens with a backlog of five: of the nine static-data connections opened at once,
+// those past the queue are dropped and retried by the client a second later, while the accept
+// thread is slow to run. Linux lets a second listen() widen the backlog of the bound socket, which
+// the library does not hand out: find it by its port among the process's listening sockets.
+void WidenBacklog(int port) {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), fd);
+        if (parsed != std::errc() || end != name.data() + name.size()) continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        int bound = -1;
+        if (address.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        else if (address.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+        if (bound == port) ::listen(fd, SOMAXCONN);
+    }
+#else
+    (void)port;
+#endif
+}
+
 }  // namespace
 
 struct SampleServerRoutes {
@@ -97,6 +136,11 @@ struct SampleServerRoutes {
 SampleServer::SampleServer(SampleServerOptions options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = DefaultSampleDataDir();
     RegisterSampleEndpoints(*this);
+    // A kept-alive connection holds its worker until the client closes it or it idles out (seconds).
+    // The client opens one per request in flight (nine static-data GETs, ten size queries), so the
+    // library's default of eight workers on a small machine would leave requests queued behind idle
+    // connections; a real server is not that narrow.
+    impl_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     impl_->http.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         WaitLatency();
         SampleServerRoutes::Post(*this, req, res);
@@ -124,6 +168,7 @@ bool SampleServer::Start() {
         return false;
     }
     port_ = port;
+    WidenBacklog(port);
     thread_ = std::thread([this] { impl_->http.listen_after_bind(); });
     // The socket already listens, so early connections queue; wait briefly for the accept loop.
     for (int i = 0; i < 200 && !impl_->http.is_running(); ++i)
