@@ -8,16 +8,30 @@
 // Figures per start: total wall time; network wait, the wall time of frames that began with a
 // transfer in flight; client time, total minus network wait; game frames (those without a
 // transfer in flight), and game frames per second of client time.
+//
+// The same two starts run again with every answer of the sample server held back 100 ms, as over
+// a phone network, and are set against their floor: the longest chain of exchanges that start-up
+// makes wait for one another, times 100 ms. That chain, in order (each waits for the one before):
+//   1. the nine static-data GETs, all in flight together (the start waits for the last);
+//   2. "api/PreLogin" (not for a returning player with a stored login): after the static data;
+//   3. the bundle manifest GET: after the player is known to be new or returning;
+//   4. the size HEADs of the bundles not cached, ten in flight at a time (a new player only);
+//   5. each download of those bundles, one after another (a new player only);
+//   6. "api/Login": after the bundles are loaded (and, for a new player, the hero and name).
+// Cached bundles are read from the local cache and make no exchange.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/CityScene.h"
+#include "core/art/GraphicCollection.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
 #include "core/login/AccountPopups.h"
@@ -38,26 +52,45 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 30;
 
+constexpr int kLatencyMs = 100;
+constexpr int kSizeQueriesInFlight = 10;
+
 struct StartFigures {
     double total = 0, network = 0;
     int frames = 0;
+    int exchanges = 0;   // requests the server answered
+    int bundles = 0;     // bundles in the manifest
     bool reachedCity = false;
 };
 
-Kestrune::Tools::SampleServer& Sample() {
-    static auto* sample = [] {
-        Kestrune::Tools::SampleServerOptions options;
-        options.requestSalt = Kestrune::ClientSettings::Current().requestSalt;
-        options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
-        auto* s = new Kestrune::Tools::SampleServer(options);
-        if (!s->Start()) std::fprintf(stderr, "the sample server did not start\n");
+// One sample server per latency, started on first use.
+Kestrune::Tools::SampleServer& Sample(int latencyMs = 0) {
+    static std::map<int, Kestrune::Tools::SampleServer*> servers;
+    static const bool registered = [] {
         Kestrune::RegisterCoreTemplates();
         Kestrune::RegisterAccountPopupTemplates();
         Kestrune::LoadingScene::RegisterScene();
         Kestrune::CityScene::RegisterScene();
-        return s;
+        return true;
     }();
+    (void)registered;
+    auto*& sample = servers[latencyMs];
+    if (!sample) {
+        Kestrune::Tools::SampleServerOptions options;
+        options.requestSalt = Kestrune::ClientSettings::Current().requestSalt;
+        options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
+        options.latencyMs = latencyMs;
+        sample = new Kestrune::Tools::SampleServer(options);
+        if (!sample->Start()) std::fprintf(stderr, "the sample server did not start\n");
+    }
     return *sample;
+}
+
+// Exchanges in the longest chain (see the top of this file); every bundle is missing for a new player.
+int LongestChain(bool newPlayer, int bundles) {
+    if (!newPlayer) return 1 + 1 + 1;  // static data, manifest, login
+    const int sizeRounds = (bundles + kSizeQueriesInFlight - 1) / kSizeQueriesInFlight;
+    return 1 + 1 + 1 + sizeRounds + bundles + 1;
 }
 
 bool PopupShown(const std::string& name) {
@@ -72,8 +105,11 @@ bool InCity() {
 }
 
 // One start on `dataDir` with that device; a new player answers the popups as a person would.
-StartFigures RunStart(const std::filesystem::path& dataDir, const std::string& deviceId, const std::string& name) {
+StartFigures RunStart(const std::filesystem::path& dataDir, const std::string& deviceId, const std::string& name,
+                      int latencyMs = 0) {
     StartFigures figures;
+    Kestrune::Tools::SampleServer& sample = Sample(latencyMs);
+    const int answeredBefore = sample.AnswerCount();
     const auto started = Clock::now();
     {
         engine::LogCapture quiet;
@@ -81,8 +117,8 @@ StartFigures RunStart(const std::filesystem::path& dataDir, const std::string& d
         engine::testing::UiDriver ui(app);
         auto& settings = Kestrune::ClientSettings::Current();
         settings.dataDir = dataDir;
-        settings.server = Sample().baseUrl();
-        settings.bundleHosts = {Sample().baseUrl(), Sample().baseUrl()};
+        settings.server = sample.baseUrl();
+        settings.bundleHosts = {sample.baseUrl(), sample.baseUrl()};
         engine::services::LocalServicesOptions services;
         services.dataDir = dataDir;
         services.device.deviceId = deviceId;
@@ -121,14 +157,29 @@ StartFigures RunStart(const std::filesystem::path& dataDir, const std::string& d
             }
         }
         figures.reachedCity = InCity();
+        if (auto* graphics = Kestrune::GameController::Instance().graphics(); graphics && graphics->Manifest)
+            figures.bundles = int(graphics->Manifest->GetAllAssetBundles().size());
         if (!figures.reachedCity)
             for (const auto& line : quiet.Lines()) std::fprintf(stderr, "%s\n", line.c_str());
     }
     figures.total = std::chrono::duration<double>(Clock::now() - started).count();
+    figures.exchanges = sample.AnswerCount() - answeredBefore;
     return figures;
 }
 
-void Report(benchmark::State& state, const StartFigures& sum, int runs) {
+// The figures against the floor, printed after the benchmark table.
+std::vector<std::string>& Summaries() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void Add(StartFigures& sum, const StartFigures& f) {
+    sum.total += f.total, sum.network += f.network, sum.frames += f.frames;
+    sum.exchanges += f.exchanges, sum.bundles += f.bundles;
+}
+
+void Report(benchmark::State& state, const StartFigures& sum, int runs, int latencyMs, bool newPlayer) {
+    if (runs == 0) return;
     const double client = sum.total - sum.network;
     state.counters["total_ms"] = 1000 * sum.total / runs;
     state.counters["network_ms"] = 1000 * sum.network / runs;
@@ -136,6 +187,18 @@ void Report(benchmark::State& state, const StartFigures& sum, int runs) {
     state.counters["frames"] = double(sum.frames) / runs;
     // A zero client time gives no rate.
     state.counters["client_fps"] = client > 0 ? sum.frames / client : 0;
+    state.counters["exchanges"] = double(sum.exchanges) / runs;
+    if (latencyMs == 0) return;
+    const int chain = LongestChain(newPlayer, sum.bundles / runs);
+    const double floor = chain * latencyMs / 1000.0;
+    state.counters["floor_ms"] = 1000 * floor;
+    state.counters["chain"] = chain;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%s player at %d ms per exchange: total %.2f s, floor %.2f s (%d exchanges in the longest chain, "
+                  "%d made)",
+                  newPlayer ? "new" : "returning", latencyMs, sum.total / runs, floor, chain, sum.exchanges / runs);
+    Summaries().push_back(line);
 }
 
 std::filesystem::path FreshFolder(const std::string& name) {
@@ -144,40 +207,57 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
-void BM_StartNewPlayer(benchmark::State& state) {
+void StartNewPlayer(benchmark::State& state, int latencyMs) {
     StartFigures sum;
     int runs = 0;
     for (auto _ : state) {
-        const std::string id = "bench-new-" + std::to_string(runs);
+        const std::string id = "bench-new-" + std::to_string(latencyMs) + "-" + std::to_string(runs);
         auto dir = FreshFolder("kestrune-bench-" + id);
-        StartFigures f = RunStart(dir, id, "Bench" + std::to_string(runs) + "x");
+        StartFigures f = RunStart(dir, id, "Bench" + std::to_string(runs) + "x", latencyMs);
         if (!f.reachedCity) state.SkipWithError("the new player did not reach City");
         state.SetIterationTime(f.total);
-        sum.total += f.total, sum.network += f.network, sum.frames += f.frames, ++runs;
+        Add(sum, f);
+        ++runs;
         std::filesystem::remove_all(dir);
     }
-    Report(state, sum, runs);
+    Report(state, sum, runs, latencyMs, true);
 }
 
-void BM_StartReturningPlayer(benchmark::State& state) {
-    const std::string id = "bench-returning";
+void StartReturningPlayer(benchmark::State& state, int latencyMs) {
+    const std::string id = "bench-returning-" + std::to_string(latencyMs);
     auto dir = FreshFolder("kestrune-bench-" + id);
-    if (!RunStart(dir, id, "Returner").reachedCity) state.SkipWithError("the first start did not reach City");
+    if (!RunStart(dir, id, "Returner", latencyMs).reachedCity) state.SkipWithError("the first start did not reach City");
     StartFigures sum;
     int runs = 0;
     for (auto _ : state) {
-        StartFigures f = RunStart(dir, id, "Returner");
+        StartFigures f = RunStart(dir, id, "Returner", latencyMs);
         if (!f.reachedCity) state.SkipWithError("the returning player did not reach City");
         state.SetIterationTime(f.total);
-        sum.total += f.total, sum.network += f.network, sum.frames += f.frames, ++runs;
+        Add(sum, f);
+        ++runs;
     }
-    Report(state, sum, runs);
+    Report(state, sum, runs, latencyMs, false);
     std::filesystem::remove_all(dir);
 }
 
+void BM_StartNewPlayer(benchmark::State& state) { StartNewPlayer(state, 0); }
+void BM_StartReturningPlayer(benchmark::State& state) { StartReturningPlayer(state, 0); }
+void BM_StartNewPlayerAt100ms(benchmark::State& state) { StartNewPlayer(state, kLatencyMs); }
+void BM_StartReturningPlayerAt100ms(benchmark::State& state) { StartReturningPlayer(state, kLatencyMs); }
+
 BENCHMARK(BM_StartNewPlayer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartReturningPlayer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each start waits seconds on the network: a few runs only.
+BENCHMARK(BM_StartNewPlayerAt100ms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StartReturningPlayerAt100ms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    for (const std::string& line : Summaries()) std::printf("%s\n", line.c_str());
+    benchmark::Shutdown();
+    return 0;
+}

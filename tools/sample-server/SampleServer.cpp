@@ -144,11 +144,13 @@ SampleServer::SampleServer(SampleServerOptions options) : impl_(std::make_unique
     impl_->http.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         WaitLatency();
         SampleServerRoutes::Post(*this, req, res);
+        ++answered_;
     });
     // GET routes take HEAD requests too.
     impl_->http.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         WaitLatency();
         SampleServerRoutes::Get(*this, req, res);
+        ++answered_;
     });
 }
 

@@ -8,6 +8,7 @@
 // before the handler and outside its lock, so answers to requests in flight together overlap.
 #include <boost/json.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -63,6 +64,8 @@ public:
 
     // Requests answered so far, by endpoint name, for tools and benchmarks.
     int RequestCount(const std::string& endpoint) const;
+    // Every request answered so far, of any kind (bundle GETs and HEADs included).
+    int AnswerCount() const { return answered_; }
 
 private:
     void WaitLatency() const;  // on the answering thread, before any lock
@@ -74,6 +77,7 @@ private:
     boost::json::object state_;
     mutable std::mutex mutex_;
     std::map<std::string, int> counts_;
+    std::atomic<int> answered_{0};
     std::thread thread_;
     int port_ = 0;
     friend struct SampleServerRoutes;
