@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
         LoadSampleState(*sample, settings.dataDir);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
-        if (settings.bundleHosts.empty()) settings.bundleHosts = {sample->baseUrl(), sample->baseUrl()};
         engine::Log::Write("Started the sample game server at " + settings.server);
     }
 
