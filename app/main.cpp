@@ -16,7 +16,6 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
 #include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -38,22 +37,6 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     engine::SceneManager::LoadSceneAsync("Loading");
 }
 
-// The in-process sample server keeps its players in the data folder between runs, as a real
-// game server would keep them.
-constexpr const char* kSampleStateFile = "sample-server-state.json";
-
-void LoadSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
-    auto text = engine::DataFolder(dataDir).ReadText(kSampleStateFile);
-    if (!text) return;
-    boost::system::error_code error;
-    boost::json::value state = boost::json::parse(*text, error);
-    if (!error && state.is_object()) sample.state() = state.as_object();
-}
-
-void SaveSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
-    engine::DataFolder(dataDir).WriteText(kSampleStateFile, boost::json::serialize(sample.state()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,8 +51,9 @@ int main(int argc, char** argv) {
         Kestrune::Tools::SampleServerOptions options;
         options.requestSalt = settings.requestSalt;
         options.loginSalt = settings.loginSalt;
+        // It keeps its players in the data folder, as a real game server would keep them.
+        options.stateFolder = settings.dataDir;
         sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
-        LoadSampleState(*sample, settings.dataDir);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
         engine::Log::Write("Started the sample game server at " + settings.server);
@@ -99,9 +83,6 @@ int main(int argc, char** argv) {
             return !commands.quit();
         });
     }
-    if (sample) {
-        sample->Stop();
-        SaveSampleState(*sample, settings.dataDir);
-    }
+    if (sample) sample->Stop();
     return 0;
 }

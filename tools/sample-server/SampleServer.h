@@ -17,6 +17,8 @@
 
 namespace Kestrune::Tools {
 
+class SampleStateFile;
+
 struct SampleServerOptions {
     std::filesystem::path dataDir;  // empty: the sample-data folder of the source tree
     std::string requestSalt;        // must equal the client's
@@ -24,6 +26,9 @@ struct SampleServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                   // 0: any free port
     std::string servicePath = "/Skarvel/";
+    // The data folder that keeps the players (SampleStateFile), loaded at construction and saved
+    // after every request that changed them; empty: they live in memory only.
+    std::filesystem::path stateFolder;
 };
 
 // The answer of a POST handler: an HTTP status and a JSON body.
@@ -68,6 +73,7 @@ private:
     SampleServerOptions options_;
     std::map<std::string, PostHandler> handlers_;
     boost::json::object state_;
+    std::unique_ptr<SampleStateFile> stateFile_;
     mutable std::mutex mutex_;
     std::map<std::string, int> counts_;
     std::thread thread_;
