@@ -16,7 +16,6 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
 #include "model/config/ClientSettings.h"
 #include "tools/sample-server/SampleServer.h"
 #include "tools/sample-server/SampleServerArgs.h"
@@ -39,22 +38,6 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     engine::SceneManager::LoadSceneAsync("Loading");
 }
 
-// The in-process sample server keeps its players in the data folder between runs, as a real
-// game server would keep them.
-constexpr const char* kSampleStateFile = "sample-server-state.json";
-
-void LoadSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
-    auto text = engine::DataFolder(dataDir).ReadText(kSampleStateFile);
-    if (!text) return;
-    boost::system::error_code error;
-    boost::json::value state = boost::json::parse(*text, error);
-    if (!error && state.is_object()) sample.state() = state.as_object();
-}
-
-void SaveSampleState(Kestrune::Tools::SampleServer& sample, const std::filesystem::path& dataDir) {
-    engine::DataFolder(dataDir).WriteText(kSampleStateFile, boost::json::serialize(sample.state()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,11 +53,12 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Kestrune::Tools::SampleServer> sample;
     if (settings.server.empty()) {
-        sample = std::make_unique<Kestrune::Tools::SampleServer>(Kestrune::Tools::SampleOptionsFor(settings));
-        LoadSampleState(*sample, settings.dataDir);
+        auto options = Kestrune::Tools::SampleOptionsFor(settings);
+        // It keeps its players in the data folder, as a real game server would keep them.
+        options.stateFolder = settings.dataDir;
+        sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
         if (!sample->Start()) return 1;
         settings.server = sample->baseUrl();
-        if (settings.bundleHosts.empty()) settings.bundleHosts = {sample->baseUrl(), sample->baseUrl()};
         engine::Log::Write("Started the sample game server at " + settings.server +
                            (settings.sampleLatencyMs > 0
                                 ? ", answering after " + std::to_string(settings.sampleLatencyMs) + " ms"
@@ -105,9 +89,6 @@ int main(int argc, char** argv) {
             return !commands.quit();
         });
     }
-    if (sample) {
-        sample->Stop();
-        SaveSampleState(*sample, settings.dataDir);
-    }
+    if (sample) sample->Stop();
     return 0;
 }

@@ -12,6 +12,8 @@ bool AllowedChar(char c) {
 
 bool IsSafePart(std::string_view part) {
     if (part.empty() || part == "." || part == "..") return false;
+    // A space at either end disappears in many tools and file systems: the name would not stay one name.
+    if (part.front() == ' ' || part.back() == ' ') return false;
     for (char c : part)
         if (!AllowedChar(c)) return false;
     return true;

@@ -3,7 +3,8 @@
 // path: a cache file, a request address, a built-in resource path. Bundle names carry folders
 // ("cardsgraphic/cards/card_101"), single "/" between non-empty parts; an art key is one part,
 // joined after a folder prefix. Allowed characters: ASCII letters, digits, '_', '-', '.', ' ';
-// no part may be "." or "..". Anything else is refused, so a name can never leave its folder.
+// no part may be "." or "..", nor start or end with a space (a part of spaces only included).
+// Anything else is refused, so a name can never leave its folder.
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,14 @@
 #pragma once
 // A string-keyed dictionary that keeps its keys in insertion order, the order the wire gives them.
-// Lookups are linear: the dictionaries on the wire are small (texts by language, counters).
+// Small maps (texts by language, counters) are searched linearly; past kIndexFrom keys a hash index
+// from key to position takes over, so a map of thousands of keys (a player's stats) still finds a
+// key in constant time. Keys must not be changed through an iterator.
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +21,9 @@ public:
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
+    // Below this many keys a linear search beats hashing and keeps small maps free of the index.
+    static constexpr std::size_t kIndexFrom = 16;
+
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> items) {
         for (const auto& item : items) Set(item.first, item.second);
@@ -27,13 +35,16 @@ public:
     const_iterator end() const { return items_.end(); }
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        index_.clear();
+    }
     void reserve(std::size_t n) { items_.reserve(n); }
 
     // Null when the key is absent.
     V* Find(std::string_view key) {
-        auto it = Locate(key);
-        return it == items_.end() ? nullptr : &it->second;
+        const std::size_t at = Locate(key);
+        return at == items_.size() ? nullptr : &items_[at].second;
     }
     const V* Find(std::string_view key) const { return const_cast<OrderedMap*>(this)->Find(key); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
@@ -41,33 +52,60 @@ public:
     // Replaces the value of a present key in place; appends a new key at the end.
     V& Set(std::string_view key, V value) {
         if (V* found = Find(key)) return *found = std::move(value);
-        return items_.emplace_back(std::string(key), std::move(value)).second;
+        return Append(std::string(key), std::move(value));
     }
     // The value of the key, appended default-constructed when absent.
     V& operator[](std::string_view key) {
         if (V* found = Find(key)) return *found;
-        return items_.emplace_back(std::string(key), V{}).second;
+        return Append(std::string(key), V{});
     }
-    // Appends without looking for the key: for a caller that knows the keys are distinct.
-    V& AppendUnique(std::string key, V value) {
-        return items_.emplace_back(std::move(key), std::move(value)).second;
-    }
+    // Appends without looking for the key: for a caller that knows the keys are distinct. Should a
+    // key come twice, lookups find the first.
+    V& AppendUnique(std::string key, V value) { return Append(std::move(key), std::move(value)); }
     // Returns whether the key was there; the others keep their order.
     bool Erase(std::string_view key) {
-        auto it = Locate(key);
-        if (it == items_.end()) return false;
-        items_.erase(it);
+        const std::size_t at = Locate(key);
+        if (at == items_.size()) return false;
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+        RebuildIndex();
         return true;
     }
 
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.items_ == b.items_; }
 
 private:
-    iterator Locate(std::string_view key) {
-        return std::find_if(items_.begin(), items_.end(), [&](const value_type& item) { return item.first == key; });
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Index = std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>;
+
+    // The position of the key, or size() when it is absent.
+    std::size_t Locate(std::string_view key) const {
+        if (!index_.empty()) {
+            auto it = index_.find(key);
+            return it == index_.end() ? items_.size() : it->second;
+        }
+        auto it = std::find_if(items_.begin(), items_.end(), [&](const value_type& item) { return item.first == key; });
+        return static_cast<std::size_t>(it - items_.begin());
+    }
+
+    V& Append(std::string key, V value) {
+        items_.emplace_back(std::move(key), std::move(value));
+        if (!index_.empty()) index_.emplace(items_.back().first, items_.size() - 1);  // a repeat keeps the first
+        else if (items_.size() >= kIndexFrom) RebuildIndex();
+        return items_.back().second;
+    }
+
+    void RebuildIndex() {
+        index_.clear();
+        if (items_.size() < kIndexFrom) return;
+        index_.reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].first, i);
     }
 
     std::vector<value_type> items_;
+    Index index_;  // empty while the map is small
 };
 
 }  // namespace engine::json

@@ -1,6 +1,7 @@
 #include "engine/services/LocalDevice.h"
 
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <random>
@@ -35,6 +36,11 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+bool ReadableByOthers(const std::optional<std::filesystem::path>& file) {
+    struct stat st {};
+    return file && ::stat(file->c_str(), &st) == 0 && (st.st_mode & 077) != 0;
+}
+
 }  // namespace
 
 LocalDevice::LocalDevice(DataFolder folder, LocalDeviceOptions options)
@@ -49,10 +55,15 @@ std::string LocalDevice::UniqueIdentifier() const {
 std::string LocalDevice::LoadOrCreateId() const {
     if (auto stored = folder_.ReadText(kIdFile)) {
         std::string id = Trimmed(*stored);
-        if (!id.empty()) return id;
+        if (!id.empty()) {
+            // Written by a build that left it readable by others: replaced by an owner-only copy.
+            if (ReadableByOthers(folder_.FullPath(kIdFile)) && !folder_.WritePrivateText(kIdFile, *stored))
+                Log::Write(std::string(kLog) + "the device id file stays readable by others");
+            return id;
+        }
     }
     std::string id = RandomHex128();
-    if (folder_.WriteText(kIdFile, id)) Log::Write(std::string(kLog) + "made a new device id");
+    if (folder_.WritePrivateText(kIdFile, id)) Log::Write(std::string(kLog) + "made a new device id");
     else Log::Write(std::string(kLog) + "made a new device id for this run only: it could not be stored");
     return id;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The device of the offline build. The unique identifier is the `deviceId` setting when one is
 // given (then nothing is stored); otherwise it is read from "services/device-id" in the data folder,
-// or, on the first run, made once from 128 random bits (32 lowercase hex digits) and stored there.
+// or, on the first run, made once from 128 random bits (32 lowercase hex digits) and stored there,
+// readable by its owner only (0600).
 // When it cannot be stored the identifier still holds for this run (logged) and is made anew next
 // run. URLs are logged, not opened. Time zone from the Application's wall clock.
 #include <optional>

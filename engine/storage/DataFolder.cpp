@@ -51,6 +51,14 @@ bool DataFolder::CreateFolder(const std::filesystem::path& relative) {
 }
 
 bool DataFolder::WriteText(const std::filesystem::path& relative, std::string_view text) {
+    return Write(relative, text, 0666);
+}
+
+bool DataFolder::WritePrivateText(const std::filesystem::path& relative, std::string_view text) {
+    return Write(relative, text, 0600);
+}
+
+bool DataFolder::Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode) {
     auto full = Resolve(relative, "write");
     if (!full) return false;
     if (!relative.has_filename()) {
@@ -59,7 +67,7 @@ bool DataFolder::WriteText(const std::filesystem::path& relative, std::string_vi
     }
     std::string error;
     if (storage_io::CreateFolders(full->parent_path(), 0777, error) &&
-        storage_io::WriteFileAtomically(*full, text, 0666, error))
+        storage_io::WriteFileAtomically(*full, text, mode, error))
         return true;
     Log::Write("DataFolder: " + error);
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
@@ -133,10 +134,11 @@ void Player::UpdateVipLevel(int level) {
 }
 
 void Player::UpdateLoginOffers(const std::vector<LoginOfferData>& offers) {
+    std::unordered_set<int> held;
+    for (const auto& o : AvailableLoginOffers)
+        if (o) held.insert(o->Id);
     for (const auto& offer : offers) {
-        const bool held = std::any_of(AvailableLoginOffers.begin(), AvailableLoginOffers.end(),
-                                      [&](const auto& o) { return o && o->Id == offer.Id; });
-        if (!held) AvailableLoginOffers.push_back(std::make_shared<LoginOfferRuntime>(offer));
+        if (held.insert(offer.Id).second) AvailableLoginOffers.push_back(std::make_shared<LoginOfferRuntime>(offer));
     }
 }
 

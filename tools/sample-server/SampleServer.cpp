@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "tools/sample-server/BundleEndpoints.h"
 #include "tools/sample-server/Endpoints.h"
+#include "tools/sample-server/SampleStateFile.h"
 
 namespace Kestrune::Tools {
 
@@ -107,6 +108,7 @@ struct SampleServerRoutes {
             return;
         }
         SampleAnswer answer = it->second(parsed.as_object(), s);
+        if (s.stateFile_) s.stateFile_->Save(s.state_);  // before the client hears of the change
         res.status = answer.status;
         res.set_content(answer.body, "application/json; charset=utf-8");
     }
@@ -135,6 +137,10 @@ struct SampleServerRoutes {
 
 SampleServer::SampleServer(SampleServerOptions options) : impl_(std::make_unique<Impl>()), options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = DefaultSampleDataDir();
+    if (!options_.stateFolder.empty()) {
+        stateFile_ = std::make_unique<SampleStateFile>(options_.stateFolder);
+        state_ = stateFile_->Load();
+    }
     RegisterSampleEndpoints(*this);
     // A kept-alive connection holds its worker until the client closes it or it idles out (seconds).
     // The client opens one per request in flight (nine static-data GETs, ten size queries), so the

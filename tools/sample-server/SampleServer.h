@@ -19,6 +19,8 @@
 
 namespace Kestrune::Tools {
 
+class SampleStateFile;
+
 struct SampleServerOptions {
     std::filesystem::path dataDir;  // empty: the sample-data folder of the source tree
     std::string requestSalt;        // must equal the client's
@@ -27,6 +29,9 @@ struct SampleServerOptions {
     int port = 0;                   // 0: any free port
     std::string servicePath = "/Skarvel/";
     int latencyMs = 0;              // every answer waits this long first, as over a slow network
+    // The data folder that keeps the players (SampleStateFile), loaded at construction and saved
+    // after every request that changed them; empty: they live in memory only.
+    std::filesystem::path stateFolder;
 };
 
 // The answer of a POST handler: an HTTP status and a JSON body.
@@ -75,6 +80,7 @@ private:
     SampleServerOptions options_;
     std::map<std::string, PostHandler> handlers_;
     boost::json::object state_;
+    std::unique_ptr<SampleStateFile> stateFile_;
     mutable std::mutex mutex_;
     std::map<std::string, int> counts_;
     std::atomic<int> answered_{0};

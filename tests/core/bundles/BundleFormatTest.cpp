@@ -94,6 +94,14 @@ TEST(BundleFormatTest, OnlyNamesThatStayInTheirFolderPassTheCheck) {
         {std::string("a\0b", 3), false, false},
         {"a\nb", false, false},
         {"kort\xC3\xA9", false, false},
+        {" card_101", false, false},
+        {"card_101 ", false, false},
+        {" ", false, false},
+        {"   ", false, false},
+        {"basepack/ icons", false, false},
+        {"basepack /icons", false, false},
+        {"basepack/ /icons", false, false},
+        {"a b/c d", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Kestrune::BundleNames::Printable(c.name));

@@ -1,6 +1,7 @@
 #include "engine/services/LocalDevice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/log/Log.h"
 #include "tests/support/TestApp.h"
@@ -26,6 +27,26 @@ TEST(LocalDeviceTest, IdIsMadeOnceAndKeptAcrossInstancesWithoutBeingLogged) {
 
     // Another device (another data folder) gets another id.
     EXPECT_NE(LocalDevice(engine::DataFolder(app.dataDir() / "other")).UniqueIdentifier(), id);
+}
+
+TEST(LocalDeviceTest, TheIdFileIsOwnerOnlyAndAnOlderWiderOneIsNarrowed) {
+    TestApp app;
+    const ::mode_t umask = ::umask(0);  // wide open, so the modes seen are the ones asked for
+    engine::DataFolder folder(app.dataDir());
+    const auto file = app.dataDir() / LocalDevice::kIdFile;
+    auto mode = [&] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    const std::string id = LocalDevice(folder).UniqueIdentifier();
+    EXPECT_EQ(mode(), 0600u);
+
+    ::chmod(file.c_str(), 0644);  // as an earlier build left it
+    EXPECT_EQ(LocalDevice(folder).UniqueIdentifier(), id);
+    ::umask(umask);
+    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(folder.ReadText(LocalDevice::kIdFile), id);
 }
 
 TEST(LocalDeviceTest, SettingOverridesTheStoredIdWithoutReplacingIt) {

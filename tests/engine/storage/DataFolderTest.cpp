@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -39,6 +40,25 @@ TEST(DataFolderTest, CreatesItsRootAndWritesReadsAndReplacesFiles) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "root" / "a" / "b" / "c"));
     EXPECT_EQ(folder.FullPath("notifications/arenas"), dir / "data" / "root" / "notifications" / "arenas");
     EXPECT_EQ(EntriesIn(dir / "data" / "root" / "notifications"), 1u);  // no temporary left behind
+}
+
+TEST(DataFolderTest, PrivateFilesAreOwnerOnlyEvenWhereAWiderFileWas) {
+    const ::mode_t umask = ::umask(0);  // wide open, so the modes seen are the ones asked for
+    TempDir dir;
+    DataFolder folder(dir.Path());
+    auto mode = [&](const char* name) {
+        struct stat st {};
+        ::stat((dir / name).c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    ASSERT_TRUE(folder.WriteText("plain", "x"));
+    ASSERT_TRUE(folder.WritePrivateText("services/secret", "s"));
+    ASSERT_TRUE(folder.WritePrivateText("plain", "now a secret"));
+    ::umask(umask);
+    EXPECT_EQ(mode("services/secret"), 0600u);
+    EXPECT_EQ(mode("plain"), 0600u);
+    EXPECT_EQ(folder.ReadText("plain"), "now a secret");
+    EXPECT_EQ(EntriesIn(dir / "services"), 1u);
 }
 
 TEST(DataFolderTest, PathsLeavingTheRootAreRefused) {
