@@ -12,6 +12,7 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/CoroutineExtension.h"
 #include "core/controller/GameController.h"
+#include "core/net/IOManager.h"
 #include "core/popups/OneButtonAlert.h"
 #include "core/popups/PopupLoading.h"
 #include "engine/log/Log.h"
@@ -127,18 +128,7 @@ engine::Task GraphicCollection::AssetManifestLoader(Done isDone, int load) {
 void GraphicCollection::ShowNetworkErrorMessage() {
     for (PopupLoading* loading : engine::FindObjectsOfType<PopupLoading>())
         if (!loading->IsClosed()) loading->Close();
-    BaseScene* scene = GameController::Instance().scene();
-    if (!scene) {
-        engine::Log::Write("GraphicCollection: no current scene to show the network alert on");
-        return;
-    }
-    OpenOneButtonAlert(
-        *scene, "PopUpOneButton", {.message = kNoConnection, .buttonText = "Reconnect"},
-        [](PopupOneButton& alert) {
-            GameController::Instance().LoadScene("Loading");
-            alert.Close();
-        },
-        {.translate = true, .replaceListeners = true});
+    IOManager::OpenStartOverAlert();
 }
 
 engine::Task GraphicCollection::AssetBundlesLoader(Done isDone, int load) {
@@ -230,10 +220,8 @@ void GraphicCollection::AskToDownload(std::shared_ptr<const SizeTable> table, in
                 g->StartLoadStep(load, g->AssetsDownloader(table, total, isDone, load));
             question.Close();
         },
-        {.setUp = [](PopupOneButton& question) {
-            // Closing the question would leave the load waiting for ever: downloading is the only way on.
-            if (question.ExitButton) SetActive(question.ExitButton.Get(), false);
-        }});
+        // Closing the question would leave the load waiting for ever: downloading is the only way on.
+        {.hideExit = true});
 }
 
 engine::Task GraphicCollection::AssetsDownloader(std::shared_ptr<const SizeTable> table, int64_t total, Done isDone,

@@ -236,6 +236,7 @@ TEST_F(FullLoadTest, BothHostsDownShowTheNetworkAlertWhoseReconnectReloadsLoadin
     EXPECT_NE(BundlesPopup(), nullptr);
     app.Advance(3);
     EXPECT_EQ(doneCalls, 0);
+    EXPECT_EQ(ui.VisibleButtons(alert->gameObject()), std::vector<std::string>{"Reconnect"}) << "no other way on";
 
     ASSERT_TRUE(ui.Click("Reconnect"));
     ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));
