@@ -61,26 +61,53 @@ void SortByManifestOrder(std::vector<std::string>& names, const std::vector<std:
 GraphicCollection::GraphicCollection() : LitShader(kLitShader) {}
 
 void GraphicCollection::LoadGameAssets(Done isDone) {
+    if (LoadRunning()) {
+        // One load serves every caller: a second would download the same bundles again.
+        waitingLoads_.push_back(std::move(isDone));
+        return;
+    }
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) {
         engine::Log::Write("GraphicCollection: no current scene to load the content bundles on");
         return;
     }
+    // The popup of a load that ended at the network alert would keep the new one from opening.
+    if (PopupBundlesUpdate* ended = bundlesPopup_.Get(); ended && !ended->IsClosed()) ended->Close();
+    // Callers of a load whose popup went with its scene are served by this one.
+    waitingLoads_.push_back(std::move(isDone));
+    loadScene_ = scene;
+    bundlesPopup_ = nullptr;
+    popupOpening_ = true;
     engine::Ref<GraphicCollection> self(this);
-    scene->OpenPopup<PopupBundlesUpdate>("PopupBundlesUpdate", [self, isDone](PopupBundlesUpdate* popup) {
+    scene->OpenPopup<PopupBundlesUpdate>("PopupBundlesUpdate", [self](PopupBundlesUpdate* popup) {
         GraphicCollection* g = self.Get();
         if (!g || !popup) return;
-        // Two loads at once would share the bundle list; the later one wins.
+        g->popupOpening_ = false;
+        // A load whose popup went with its scene is replaced: two would share the bundle list.
         if (g->loadTask_) g->StopCoroutine(g->loadTask_);
-        PopupBundlesUpdate* previous = g->bundlesPopup_.Get();
-        if (previous && previous != popup && !previous->IsClosed()) previous->Close();
         const int load = ++g->currentLoad_;
         g->bundlesPopup_ = popup;
         g->AllGraphicAssets = {};
-        g->GetManifest([self, isDone, load](bool) {
-            if (GraphicCollection* c = self.Get()) c->StartLoadStep(load, c->AssetBundlesLoader(isDone, load));
+        Done completed = [self](bool ok) {
+            if (GraphicCollection* c = self.Get()) c->RunWaitingLoads(ok);
+        };
+        g->GetManifest([self, completed, load](bool) {
+            if (GraphicCollection* c = self.Get()) c->StartLoadStep(load, c->AssetBundlesLoader(completed, load));
         });
     });
+}
+
+bool GraphicCollection::LoadRunning() const {
+    if (waitingLoads_.empty()) return false;
+    if (PopupBundlesUpdate* popup = bundlesPopup_.Get()) return !popup->IsClosed();
+    return popupOpening_ && loadScene_;
+}
+
+void GraphicCollection::RunWaitingLoads(bool ok) {
+    std::vector<Done> waiting = std::move(waitingLoads_);
+    waitingLoads_.clear();
+    for (const Done& done : waiting)
+        if (done) done(ok);
 }
 
 void GraphicCollection::GetManifest(Done isDone) {
@@ -122,7 +149,10 @@ engine::Task GraphicCollection::AssetManifestLoader(Done isDone, int load) {
         if (isDone) isDone(true);
         co_return;
     }
-    if (load == currentLoad_) ShowNetworkErrorMessage();
+    if (load != currentLoad_) co_return;
+    // The load ends here: "Reconnect" starts the client over, and with it a new load.
+    waitingLoads_.clear();
+    ShowNetworkErrorMessage();
 }
 
 void GraphicCollection::ShowNetworkErrorMessage() {
