@@ -12,6 +12,7 @@
 #include "core/controller/BaseScene.h"
 #include "core/controller/CoroutineExtension.h"
 #include "core/controller/GameController.h"
+#include "core/net/IOManager.h"
 #include "core/popups/OneButtonAlert.h"
 #include "core/popups/PopupLoading.h"
 #include "engine/log/Log.h"
@@ -60,26 +61,53 @@ void SortByManifestOrder(std::vector<std::string>& names, const std::vector<std:
 GraphicCollection::GraphicCollection() : LitShader(kLitShader) {}
 
 void GraphicCollection::LoadGameAssets(Done isDone) {
+    if (LoadRunning()) {
+        // One load serves every caller: a second would download the same bundles again.
+        waitingLoads_.push_back(std::move(isDone));
+        return;
+    }
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) {
         engine::Log::Write("GraphicCollection: no current scene to load the content bundles on");
         return;
     }
+    // The popup of a load that ended at the network alert would keep the new one from opening.
+    if (PopupBundlesUpdate* ended = bundlesPopup_.Get(); ended && !ended->IsClosed()) ended->Close();
+    // Callers of a load whose popup went with its scene are served by this one.
+    waitingLoads_.push_back(std::move(isDone));
+    loadScene_ = scene;
+    bundlesPopup_ = nullptr;
+    popupOpening_ = true;
     engine::Ref<GraphicCollection> self(this);
-    scene->OpenPopup<PopupBundlesUpdate>("PopupBundlesUpdate", [self, isDone](PopupBundlesUpdate* popup) {
+    scene->OpenPopup<PopupBundlesUpdate>("PopupBundlesUpdate", [self](PopupBundlesUpdate* popup) {
         GraphicCollection* g = self.Get();
         if (!g || !popup) return;
-        // Two loads at once would share the bundle list; the later one wins.
+        g->popupOpening_ = false;
+        // A load whose popup went with its scene is replaced: two would share the bundle list.
         if (g->loadTask_) g->StopCoroutine(g->loadTask_);
-        PopupBundlesUpdate* previous = g->bundlesPopup_.Get();
-        if (previous && previous != popup && !previous->IsClosed()) previous->Close();
         const int load = ++g->currentLoad_;
         g->bundlesPopup_ = popup;
         g->AllGraphicAssets = {};
-        g->GetManifest([self, isDone, load](bool) {
-            if (GraphicCollection* c = self.Get()) c->StartLoadStep(load, c->AssetBundlesLoader(isDone, load));
+        Done completed = [self](bool ok) {
+            if (GraphicCollection* c = self.Get()) c->RunWaitingLoads(ok);
+        };
+        g->GetManifest([self, completed, load](bool) {
+            if (GraphicCollection* c = self.Get()) c->StartLoadStep(load, c->AssetBundlesLoader(completed, load));
         });
     });
+}
+
+bool GraphicCollection::LoadRunning() const {
+    if (waitingLoads_.empty()) return false;
+    if (PopupBundlesUpdate* popup = bundlesPopup_.Get()) return !popup->IsClosed();
+    return popupOpening_ && loadScene_;
+}
+
+void GraphicCollection::RunWaitingLoads(bool ok) {
+    std::vector<Done> waiting = std::move(waitingLoads_);
+    waitingLoads_.clear();
+    for (const Done& done : waiting)
+        if (done) done(ok);
 }
 
 void GraphicCollection::GetManifest(Done isDone) {
@@ -121,24 +149,16 @@ engine::Task GraphicCollection::AssetManifestLoader(Done isDone, int load) {
         if (isDone) isDone(true);
         co_return;
     }
-    if (load == currentLoad_) ShowNetworkErrorMessage();
+    if (load != currentLoad_) co_return;
+    // The load ends here: "Reconnect" starts the client over, and with it a new load.
+    waitingLoads_.clear();
+    ShowNetworkErrorMessage();
 }
 
 void GraphicCollection::ShowNetworkErrorMessage() {
     for (PopupLoading* loading : engine::FindObjectsOfType<PopupLoading>())
         if (!loading->IsClosed()) loading->Close();
-    BaseScene* scene = GameController::Instance().scene();
-    if (!scene) {
-        engine::Log::Write("GraphicCollection: no current scene to show the network alert on");
-        return;
-    }
-    OpenOneButtonAlert(
-        *scene, "PopUpOneButton", {.message = kNoConnection, .buttonText = "Reconnect"},
-        [](PopupOneButton& alert) {
-            GameController::Instance().LoadScene("Loading");
-            alert.Close();
-        },
-        {.translate = true, .replaceListeners = true});
+    IOManager::OpenStartOverAlert();
 }
 
 engine::Task GraphicCollection::AssetBundlesLoader(Done isDone, int load) {
@@ -230,10 +250,8 @@ void GraphicCollection::AskToDownload(std::shared_ptr<const SizeTable> table, in
                 g->StartLoadStep(load, g->AssetsDownloader(table, total, isDone, load));
             question.Close();
         },
-        {.setUp = [](PopupOneButton& question) {
-            // Closing the question would leave the load waiting for ever: downloading is the only way on.
-            if (question.ExitButton) SetActive(question.ExitButton.Get(), false);
-        }});
+        // Closing the question would leave the load waiting for ever: downloading is the only way on.
+        {.hideExit = true});
 }
 
 engine::Task GraphicCollection::AssetsDownloader(std::shared_ptr<const SizeTable> table, int64_t total, Done isDone,

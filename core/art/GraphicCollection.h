@@ -28,6 +28,7 @@
 #include "engine/resources/Template.h"
 #include "engine/task/Task.h"
 
+class BaseScene;
 class PopupBundlesUpdate;
 
 namespace Kestrune {
@@ -108,7 +109,9 @@ public:
     // manifest is loaded (from the cache or downloaded after the player agreed) calls
     // isDone(true) exactly once and closes the popup. Never isDone(false): when no host
     // answers, the network alert (whose "Reconnect" loads "Loading") ends the load instead.
-    // A later full load replaces one still running.
+    // A full load asked for while one runs (its popup opening or open) starts nothing: its
+    // isDone runs, once, after the earlier callers' when the running load completes. A load
+    // whose popup went with its scene is replaced by the next one, which serves its callers.
     void LoadGameAssets(std::function<void(bool)> isDone);
     // Fetches the manifest from the hosts in turn into Manifest, then isDone(true); the network
     // alert when none answers.
@@ -165,6 +168,10 @@ private:
     engine::Task HiddenAssetsDownloader(std::vector<std::string> names, Done isDone);
     void OpenAlertDialog(std::string msg, std::function<void()> onClose);
     void CompleteLoad(const Done& isDone);
+    // A full load has been asked for and its popup is still opening or open.
+    bool LoadRunning() const;
+    // Calls, once each and in order, the isDone of every caller of the running full load.
+    void RunWaitingLoads(bool ok);
     // Starts a step of full load `load`; nothing once a later full load has begun.
     void StartLoadStep(int load, engine::Task step);
     std::shared_ptr<AssetBundleRequest> RequestBundle(const std::string& name, const Hash128& hash) const;
@@ -172,6 +179,9 @@ private:
     void ShowDownloadCounter(int64_t done, int64_t total);
 
     engine::Ref<PopupBundlesUpdate> bundlesPopup_;
+    std::vector<Done> waitingLoads_;  // the callers of the running full load, in call order
+    engine::Ref<BaseScene> loadScene_;  // where its popup is opening
+    bool popupOpening_ = false;
     int currentLoad_ = 0;  // the full load whose steps may still run
     engine::CoroutineHandle loadTask_;
 };

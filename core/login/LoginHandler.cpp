@@ -27,6 +27,11 @@ std::optional<LoginErrors> LoginErrorNamed(const std::string& text) {
 
 bool ReadsTrue(const std::string& success) { return IOManager::ReadBooleanText(success).value_or(false); }
 
+// Every error code of LoginErrors has its reaction in React.
+bool HasOwnReaction(const LoginResponse& answer) {
+    return answer.error && LoginErrorNamed(answer.error->error).has_value();
+}
+
 }  // namespace
 
 void LoginHandler::Awake() {
@@ -62,6 +67,11 @@ void LoginHandler::Send(std::shared_ptr<LoginData> data, AfterLogin afterLogin) 
             if (afterLogin) afterLogin(success);
             if (self) self->isLoginDone.Invoke(success);
             if (success && !afterLogin) GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
+            // Without an after-login step no screen of the caller waits for another try (the
+            // start-up's "Loading" has nothing to press), and an error with no reaction of its own
+            // got only the error popup: the login popup follows it.
+            if (!success && !afterLogin && self && !HasOwnReaction(*answer))
+                self->OpenLoginPopup(SocialWiring::AfterAlert, answer->PlayerName, true);
         });
 }
 

@@ -37,7 +37,9 @@ public:
     // with the spinner; FULL without an e-mail sends the saved login when there is one, else opens
     // the login popup and sends nothing. When the answer has passed the handling, the after-login
     // step (may be empty) gets Success, then isLoginDone; a success without an after-login step
-    // loads "City". A connection failure is the transport's: no callback then.
+    // loads "City", and a failure without one whose error has no reaction of its own opens the
+    // login popup after the error popup. A connection failure is the transport's: no callback
+    // then.
     void LoginSender(std::shared_ptr<LoginData> data, AfterLogin afterLoginInstructions = nullptr);
 
     // Called by the game-server client for every answer that is not of the older kind, before the
@@ -74,7 +76,9 @@ private:
     void WipeSavedLoginAndRestart();
     void OpenNewNamePopup();
     void NewNameStep(PopupPlayerName* popup);
-    void OpenLoginPopup(SocialWiring wiring, std::optional<std::string> answerName);
+    // Queued: it opens once the popups on screen (an error popup that is still opening too) have
+    // closed.
+    void OpenLoginPopup(SocialWiring wiring, std::optional<std::string> answerName, bool queued = false);
     void WireSocialLogin(PopupLogin* popup, SocialWiring wiring, std::optional<std::string> answerName);
     void RequestProfile(std::function<void(const FacebookMailGetter&)> withProfile);
     // On success: "ComicsCompleted" = "true", saved, "City" loaded, the login popup closed.

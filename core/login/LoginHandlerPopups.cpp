@@ -82,16 +82,20 @@ void LoginHandler::NewNameStep(PopupPlayerName* popup) {
     popup->Close();
 }
 
-void LoginHandler::OpenLoginPopup(SocialWiring wiring, std::optional<std::string> answerName) {
+void LoginHandler::OpenLoginPopup(SocialWiring wiring, std::optional<std::string> answerName, bool queued) {
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) {
         engine::Log::Write("LoginHandler: no current scene for the login popup");
         return;
     }
     engine::Ref<LoginHandler> self(this);
-    scene->OpenPopup<PopupLogin>("PopupLogin", [self, wiring, answerName](PopupLogin* popup) {
+    std::function<void(PopupLogin*)> wire = [self, wiring, answerName](PopupLogin* popup) {
         if (popup && self) self->WireSocialLogin(popup, wiring, answerName);
-    });
+    };
+    if (queued)
+        scene->OpenPopupUsingQue<PopupLogin>("PopupLogin", std::move(wire));
+    else
+        scene->OpenPopup<PopupLogin>("PopupLogin", std::move(wire));
 }
 
 void LoginHandler::WireSocialLogin(PopupLogin* popup, SocialWiring wiring, std::optional<std::string> answerName) {

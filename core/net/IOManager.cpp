@@ -24,17 +24,6 @@ constexpr const char* kServerFaultText = "Something went wrong... Please reconne
 
 void ReloadLoading() { GameController::Instance().LoadScene("Loading"); }
 
-// "PopUpOneButton" on the current scene, moved to the top, whose button does only `onReconnect`.
-void OpenReconnectAlert(std::string message, std::function<void(PopupOneButton&)> onReconnect) {
-    BaseScene* scene = GameController::Instance().scene();
-    if (!scene) {
-        engine::Log::Write("IOManager: no current scene to show the reconnect alert on");
-        return;
-    }
-    OpenOneButtonAlert(*scene, "PopUpOneButton", {.message = std::move(message), .buttonText = "Reconnect"},
-                       std::move(onReconnect), {.translate = true, .moveToTop = true, .replaceListeners = true});
-}
-
 engine::DataFolder LocalFolder() { return engine::DataFolder(ClientSettings::Current().dataDir); }
 
 std::filesystem::path LocalPath(const std::string& directory, const std::string& fileName) {
@@ -70,6 +59,15 @@ struct IOManager::ClassState {
     }
     std::string server;
     engine::Ref<Kestrune::LoginHandler> loginHandler;
+    // What the reconnect alert's button does; kept until it is pressed, since the alert may still
+    // be opening when the next failure comes.
+    struct Reconnect {
+        std::vector<std::function<void()>> resends;
+        bool startOver = false;
+        bool serverFault = false;  // the server-fault text, else the no-connection one
+        engine::Ref<PopupOneButton> shown;
+        bool wasShown = false;
+    } reconnect;
 };
 
 IOManager::ClassState& IOManager::State() { return engine::Application::Current().Service<ClassState>(); }
@@ -171,29 +169,66 @@ void IOManager::Spinner::Hide() {
 
 void IOManager::OpenConnectionAlert(long status, std::function<void()> resend) {
     const bool serverFault = status >= 500;
-    OpenReconnectAlert(serverFault ? kServerFaultText : kNoConnectionText, [serverFault, resend](PopupOneButton& alert) {
-        if (serverFault) {
+    JoinReconnectAlert(serverFault, serverFault, serverFault ? nullptr : std::move(resend));
+}
+
+void IOManager::OpenGetAlert() { JoinReconnectAlert(false, true, nullptr); }
+
+void IOManager::OpenBrokenAnswerAlert() { JoinReconnectAlert(true, true, nullptr); }
+
+void IOManager::OpenStartOverAlert() { JoinReconnectAlert(false, true, nullptr); }
+
+void IOManager::JoinReconnectAlert(bool serverFault, bool startOver, std::function<void()> resend) {
+    ClassState::Reconnect& state = State().reconnect;
+    if (state.wasShown && !state.shown) {
+        // Its scene went without a press: whatever replaced it began anew, the requests still wait.
+        state = {.resends = std::move(state.resends)};
+    }
+    if (resend) state.resends.push_back(std::move(resend));
+    state.startOver = state.startOver || startOver;
+    state.serverFault = state.serverFault || serverFault;
+    auto text = [&state] { return state.serverFault ? kServerFaultText : kNoConnectionText; };
+    if (PopupOneButton* up = state.shown.Get(); up && !up->IsClosed()) {
+        if (up->Message) up->Message->SetText(GameController::Instance().GetTranslate(text()));
+        return;
+    }
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) {
+        engine::Log::Write("IOManager: no current scene to show the reconnect alert on");
+        return;
+    }
+    // While an opening waits, later failures ask again; the framework drops the duplicates.
+    auto setUp = [](PopupOneButton& alert) {
+        ClassState::Reconnect& now = State().reconnect;
+        PopupOneButton* up = now.shown.Get();
+        const bool pending = now.startOver || !now.resends.empty();
+        if ((up && !up->IsClosed()) || !pending) {
+            alert.Close();  // an opening that came after its failures were already dealt with
+            return;
+        }
+        now.shown = &alert;
+        now.wasShown = true;
+        // The text of the failures that joined while it was opening.
+        if (alert.Message) alert.Message->SetText(GameController::Instance().GetTranslate(
+                               now.serverFault ? kServerFaultText : kNoConnectionText));
+    };
+    auto onReconnect = [](PopupOneButton& alert) {
+        ClassState::Reconnect& now = State().reconnect;
+        if (now.shown.Get() != &alert) return;
+        std::vector<std::function<void()>> resends = std::move(now.resends);
+        const bool startOver = now.startOver;
+        now = {};
+        if (startOver) {
             ReloadLoading();
             alert.Close();
-        } else {
-            alert.Close();
-            if (resend) resend();
+            return;
         }
-    });
-}
-
-void IOManager::OpenGetAlert() {
-    OpenReconnectAlert(kNoConnectionText, [](PopupOneButton& alert) {
-        ReloadLoading();
         alert.Close();
-    });
-}
-
-void IOManager::OpenBrokenAnswerAlert() {
-    OpenReconnectAlert(kServerFaultText, [](PopupOneButton& alert) {
-        ReloadLoading();
-        alert.Close();
-    });
+        for (auto& again : resends) again();
+    };
+    OpenOneButtonAlert(*scene, "PopUpOneButton", {.message = text(), .buttonText = "Reconnect"}, onReconnect,
+                       {.translate = true, .moveToTop = true, .replaceListeners = true, .hideExit = true,
+                        .setUp = setUp});
 }
 
 void IOManager::CloseLoadingPopups() {

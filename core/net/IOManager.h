@@ -177,6 +177,13 @@ public:
     void PlayerStatUpdateHandler(const BaseResponseOld& baseResponse);
     void PlayerResourcesUpdateHandler(const BaseResponseOld& baseResponse);
 
+    // The reconnect alert ("PopUpOneButton" on top, its button the only way on) for a failure
+    // that only a new start mends: "Reconnect" reloads "Loading". There is one reconnect alert at a
+    // time: a failed request, static-data download or bundle manifest joins the one that is up.
+    // Its "Reconnect" reloads "Loading" when any failure that joined it asks for a new start, and
+    // otherwise sends every request that joined it again, each with its own callback.
+    static void OpenStartOverAlert();
+
     // "true"/"false" in any letter case, white space around ignored; nothing for any other text.
     static std::optional<bool> ReadBooleanText(std::string_view text);
 
@@ -251,13 +258,15 @@ private:
     }
     static engine::Task GetTask(std::string controller, BodyHandler onBody);
 
-    // Opens "PopUpOneButton" on top: for a status of 500 or more "Reconnect" reloads "Loading";
-    // otherwise it closes the alert and calls `resend`.
+    // The failure joins the reconnect alert: for a status of 500 or more "Reconnect" reloads
+    // "Loading"; otherwise `resend` is among what it sends again.
     static void OpenConnectionAlert(long status, std::function<void()> resend);
-    // "Reconnect" of a failed GET reloads "Loading".
+    // A failed GET: "Reconnect" reloads "Loading".
     static void OpenGetAlert();
     // The server-fault alert of an answer that does not read: "Reconnect" reloads "Loading".
     static void OpenBrokenAnswerAlert();
+    // Adds one failure to the reconnect alert, opening it when none is up.
+    static void JoinReconnectAlert(bool serverFault, bool startOver, std::function<void()> resend);
     static void CloseLoadingPopups();
 
     static std::optional<std::string> ReadLocalFile(const std::string& directory, const std::string& fileName);

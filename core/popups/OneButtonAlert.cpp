@@ -20,6 +20,7 @@ void OpenOneButtonAlert(BaseScene& scene, const std::string& templateName, Alert
         if (popup->Message) popup->Message->SetText(shown(text.message));
         if (popup->buttonText) popup->buttonText->SetText(shown(text.buttonText));
         if (options.moveToTop) popup->transform()->SetAsLastSibling();
+        if (options.hideExit && popup->ExitButton) popup->ExitButton->gameObject()->SetActive(false);
         if (options.onClose) popup->onClosePopup.AddListener(options.onClose);
         if (options.setUp) options.setUp(*popup);
         if (!popup->button) return;

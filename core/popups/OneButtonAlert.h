@@ -21,6 +21,7 @@ struct AlertOptions {
     bool translate = false;         // each text goes through GetTranslate when the popup opens
     bool moveToTop = false;         // the filled popup becomes its parent's last child
     bool replaceListeners = false;  // the button's runtime listeners are removed before the action
+    bool hideExit = false;  // the ExitButton is hidden: the button is the only way on
     std::function<void()> onClose{};  // joins onClosePopup: runs however the popup closes
     std::function<void(PopupOneButton&)> setUp{};  // more filling, after the texts, before the button
 };
@@ -28,8 +29,8 @@ struct AlertOptions {
 // Opens `templateName` on `scene` with BaseScene::OpenPopup<PopupOneButton> (so nothing while a
 // PopupOneButton or PopupTwoButtons is on screen and not closing). Once open: Title (if text.title
 // is set), Message and buttonText get their texts where the template has them; then moveToTop,
-// onClose, setUp; then onClick (if set) joins the button's onClickEvent. A click runs onClick with
-// the popup while it exists (fading out included: closing is onClick's business).
+// hideExit, onClose, setUp; then onClick (if set) joins the button's onClickEvent. A click runs
+// onClick with the popup while it exists (fading out included: closing is onClick's business).
 void OpenOneButtonAlert(BaseScene& scene, const std::string& templateName, AlertText text,
                         std::function<void(PopupOneButton&)> onClick, AlertOptions options = {});
 

@@ -18,7 +18,6 @@
 #include "core/login/PopupSelectHero.h"
 #include "core/login/PopupSignup.h"
 #include "core/net/IOManager.h"
-#include "core/popups/OneButtonAlert.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
@@ -56,19 +55,6 @@ void StoreComicsCompleted() {
     engine::Prefs& prefs = Preferences::Current();
     prefs.SetString("ComicsCompleted", "true");
     prefs.Save();
-}
-
-// A table that did not read: the transport opened no alert for it, so this one offers the
-// same restart the GET alert does.
-void OpenStaticDataAlert(BaseScene& scene) {
-    OpenOneButtonAlert(
-        scene, "PopUpOneButton",
-        {.message = "Cannot connect to server... Please try reconnect.", .buttonText = "Reconnect"},
-        [](PopupOneButton& alert) {
-            GameController::Instance().LoadScene("Loading");
-            alert.Close();
-        },
-        {.translate = true, .replaceListeners = true});
 }
 
 }  // namespace
@@ -121,7 +107,8 @@ void LoadingScene::OnStaticDataEnded(int received, int unreadable, int expected)
     if (expected == 0 || received < expected) {
         engine::Log::Write("Static data incomplete: " + std::to_string(received) + " of " + std::to_string(expected) +
                            " tables; start-up waits for a reconnect");
-        if (unreadable > 0 || expected == 0) OpenStaticDataAlert(*this);
+        // A table that did not read: the transport opened no alert for it.
+        if (unreadable > 0 || expected == 0) IOManager::OpenStartOverAlert();
         return;
     }
     GameConfiguration& loaded = Config();

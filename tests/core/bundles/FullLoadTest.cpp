@@ -176,6 +176,63 @@ TEST_F(FullLoadTest, FailedDownloadAlertsAndItsClosingRunsThePassAgainFromItsSta
     EXPECT_EQ(Graphics().AllGraphicAssets.size(), 2u);
 }
 
+// When the second full load is asked for: in the frame of the first, or while the first waits
+// at the download question.
+class SecondLoadTest : public FullLoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondLoadTest, SecondFullLoadJoinsTheRunningOneAndBothCompletionsRunOnceAfterOneDownload) {
+    const bool atTheQuestion = GetParam();
+    TestBundle missing = MakeBundle("basepack/icons", {Sprite("gold")});
+    ServeManifest({missing});
+    Serve(missing);
+    std::vector<std::string> calls;
+    auto load = [&](std::string who) {
+        Graphics().LoadGameAssets([&calls, who](bool ok) {
+            EXPECT_TRUE(ok);
+            calls.push_back(who);
+        });
+    };
+
+    load("first");
+    if (!atTheQuestion) load("second");
+    ASSERT_TRUE(StepUntil([] { return OpenOneButton("PopupWithMascote") != nullptr; }));
+    app.Advance(1);
+    if (atTheQuestion) load("second");
+    app.Advance(1);
+    ASSERT_TRUE(ui.Click("Download"));
+    ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }));
+    app.Advance(2);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(server.RequestCount(), 3u) << "one manifest, one size query, one download";
+    EXPECT_EQ(CountRequests(server, "GET", missing.name), 1u);
+    EXPECT_EQ(BundlesPopup(), nullptr);
+    EXPECT_EQ(OpenOneButton("PopupWithMascote"), nullptr);
+    EXPECT_EQ(Graphics().AllGraphicAssets.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, SecondLoadTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "AtTheQuestion" : "InTheSameFrame"); });
+
+TEST_F(FullLoadTest, LoadAfterBothHostsWereDownStartsAfreshWithoutTheEarlierCallers) {
+    Config().AssetBundleRemotes = {kRefusingHost};
+    StartLoad();
+    ASSERT_TRUE(StepUntil([] { return OpenOneButton("PopUpOneButton") != nullptr; }));
+    app.Advance(1);
+
+    TestBundle cached = MakeBundle("basepack/icons", {Sprite("gold")});
+    ServeManifest({cached});
+    Store(cached);
+    Config().AssetBundleRemotes = {Host(server)};
+    int later = 0;
+    Graphics().LoadGameAssets([&later](bool) { ++later; });
+    ASSERT_TRUE(StepUntil([&] { return later > 0; }));
+    app.Advance(2);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(doneCalls, 0) << "a load that ended at the network alert never calls back";
+    EXPECT_EQ(BundlesPopup(), nullptr);
+}
+
 // How the first host can fail to give a manifest.
 struct HostFailure {
     const char* what;
@@ -236,6 +293,7 @@ TEST_F(FullLoadTest, BothHostsDownShowTheNetworkAlertWhoseReconnectReloadsLoadin
     EXPECT_NE(BundlesPopup(), nullptr);
     app.Advance(3);
     EXPECT_EQ(doneCalls, 0);
+    EXPECT_EQ(ui.VisibleButtons(alert->gameObject()), std::vector<std::string>{"Reconnect"}) << "no other way on";
 
     ASSERT_TRUE(ui.Click("Reconnect"));
     ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));

@@ -6,6 +6,8 @@
 #include "tests/support/PlainScene.h"
 
 #include <algorithm>
+#include <atomic>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,107 @@ TEST_F(ReconnectTest, NewRequestOutlivesASceneChangeAndStillCallsBack) {
     ASSERT_TRUE(StepUntil([&] { return lots != 0; }));
     EXPECT_EQ(lots, 2);
 }
+
+TEST_F(ReconnectTest, ReconnectIsTheOnlyButtonOfEveryTransportAlert) {
+    TestResponse cut = TestResponse::Json(R"({"Success":"true"})", 500);
+    cut.headers = {{"Transfer-Encoding", "chunked"}};
+    struct Case {
+        const char* name;
+        TestResponse answer;
+        bool get;
+    };
+    const std::vector<Case> cases = {
+        {"POST connection failure", TestResponse::Dropped(), false},
+        {"POST server fault", cut, false},
+        {"POST answer that does not read", TestResponse::Json("not json"), false},
+        {"GET connection failure", TestResponse::Dropped(), true},
+        {"GET error status", TestResponse::Json("[]", 503), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ActiveSceneIs("TestScene")) {
+            GameController::Instance().LoadScene("TestScene");
+            ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("TestScene"); }));
+        }
+        server.On("/Skarvel/api/ShowShop", c.answer);
+        server.On("/Skarvel/MakeVips.do", c.answer);
+        auto* screen = engine::GameObject::Create("Screen")->AddComponent<ScreenHost>();
+        if (c.get)
+            screen->StartCoroutine(Io().SendGetRequest<std::vector<Kestrune::VipLevelStatic>>("MakeVips.do", {}));
+        else
+            Io().SendNewRequest<BaseResponse>("api/ShowShop", std::make_shared<SimpleData>(), {});
+
+        ASSERT_TRUE(WaitForAlert());
+        app.Advance(1);
+        EXPECT_EQ(ui.VisibleButtons(OpenAlert()->gameObject()), std::vector<std::string>{"Reconnect"});
+        server.On("/Skarvel/api/ShowShop", TestResponse::Json(R"({"Success":"true"})"));
+        ASSERT_TRUE(ui.Click("Reconnect"));
+        ASSERT_TRUE(StepUntilIdle());
+        app.Advance(1);
+        EXPECT_EQ(OpenAlert(), nullptr);
+    }
+}
+
+// Two requests whose transfers fail in the same frames, then the server back.
+struct FailedPair {
+    const char* name;
+    TestResponse second;  // the first is always a connection failure
+    bool startsOver;      // "Reconnect" reloads "Loading" instead of sending both again
+};
+
+class FailedPairTest : public ReconnectTest, public ::testing::WithParamInterface<FailedPair> {};
+
+void PrintTo(const FailedPair& f, std::ostream* os) { *os << f.name; }
+
+TEST_P(FailedPairTest, TwoFailuresAtOnceShareOneAlertWhoseReconnectDealsWithBoth) {
+    const FailedPair& c = GetParam();
+    std::atomic<bool> down{true};
+    server.On("/Skarvel/api/ShowShop", [&down](const RecordedRequest&) {
+        return down ? TestResponse::Dropped() : TestResponse::Json(R"({"Success":"true","lotCount":1})");
+    });
+    const TestResponse second = c.second;
+    server.On("/Skarvel/api/ShowSingleShop", [&down, second](const RecordedRequest&) {
+        return down ? second : TestResponse::Json(R"({"Success":"true","lotCount":2})");
+    });
+    server.HoldAnswers();  // both fail in the same frame
+    std::vector<int> answered;
+    auto record = [&](std::shared_ptr<TestLotsResponse> a) { answered.push_back(a->lotCount); };
+    Io().SendNewRequest<TestLotsResponse>("api/ShowShop", std::make_shared<SimpleData>(), record);
+    Io().SendNewRequest<TestLotsResponse>("api/ShowSingleShop", std::make_shared<SimpleData>(), record);
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 2; }));
+    server.ReleaseAnswers();
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_TRUE(WaitForAlert());
+    app.Advance(2);
+
+    std::vector<PopupOneButton*> open;
+    for (auto* alert : engine::FindObjectsOfType<PopupOneButton>())
+        if (!alert->IsClosed()) open.push_back(alert);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->Message->text, c.startsOver ? kServerFault : kNoConnection);
+
+    down = false;
+    ASSERT_TRUE(ui.Click("Reconnect"));
+    if (c.startsOver) {
+        ASSERT_TRUE(app.RunUntil([] { return ActiveSceneIs("Loading"); }));
+        ASSERT_TRUE(StepUntilIdle());
+        EXPECT_EQ(server.RequestCount(), 2u) << "a new start sends nothing again";
+        EXPECT_TRUE(answered.empty());
+        return;
+    }
+    ASSERT_TRUE(StepUntilIdle());
+    app.Advance(2);
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, (std::vector<int>{1, 2})) << "each callback once";
+    EXPECT_EQ(server.RequestCount(), 4u);
+    EXPECT_EQ(OpenAlert(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FailedPairTest,
+    ::testing::Values(FailedPair{"BothCannotConnect", TestResponse::Dropped(), false},
+                      FailedPair{"OneServerFault", TestResponse::Json("<html></html>", 500), true}),
+    [](const ::testing::TestParamInfo<FailedPair>& info) { return std::string(info.param.name); });
 
 TEST_F(ReconnectTest, PlayerRefreshHandsSuccessToTheInstructions) {
     struct Case {

@@ -30,6 +30,7 @@ TEST_P(StaticDataFailureTest, StaticDataFailureStaysAtTheGetAlertAndReconnectSta
     auto* alert = Shown<PopupOneButton>("PopUpOneButton");
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->Message->text, "Cannot connect to server... Please try reconnect.");
+    EXPECT_EQ(ui.VisibleButtons(alert->gameObject()), std::vector<std::string>{"Reconnect"}) << "no other way on";
 
     server.On(std::string(kService) + "MakeTeams.do", TestResponse::Json(ReadSample("static/MakeTeams.do.json")));
     ASSERT_TRUE(ui.Click("Reconnect"));
