@@ -11,8 +11,9 @@
 //
 // Art lookup: each getter looks for art by the name the server's records carry, in the loaded
 // bundles first, then in fallback bundles and default assets, then in the built-in resources.
-// Nothing fails: a getter returns what its chain finds, null included. An art key that fails the
-// name check is treated as unknown. Materials that carry effects are held back while the
+// Nothing fails: a getter returns what its chain finds, null included. Art names are looked up in
+// memory as they stand (accents and all); the name check guards only what becomes a cache file or
+// a request address. Materials that carry effects are held back while the
 // configuration's CardEffects is off.
 #include <functional>
 #include <memory>

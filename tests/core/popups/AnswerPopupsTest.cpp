@@ -79,12 +79,14 @@ TEST_F(AnswerPopupsTest, DialogShowsSpeakerAndTextsInTheCurrentLanguageWithRewar
 
 TEST_F(AnswerPopupsTest, DialogSpeakerPictureComesFromTheSpeakersFolderOrKeepsTheTemplates) {
     engine::Resources::RegisterSprite("_graph/Speakers/skald", engine::Sprite{"skald", "", {360, 360}});
+    engine::Resources::RegisterSprite("_graph/Speakers/V\u00f6lva", engine::Sprite{"volva", "", {360, 360}});
     struct Case {
         const char* image;
         bool shown;
         const char* sprite;  // null: the template's (none)
     };
     for (const Case& c : std::vector<Case>{{"skald", true, "skald"},
+                                           {"V\u00f6lva", true, "volva"},
                                            {"ghost", true, nullptr},
                                            {"../Speakers/skald", true, nullptr},
                                            {"noimage", false, nullptr}}) {
