@@ -98,6 +98,7 @@ public:
     std::string capchaGraphicCollection = "_graph/Cards/";
     std::string achievmentsGraphicCollection = "_graph/Achievements/";
     std::string dailyBonusGraphicCollection = "GUI/daily_bonus/";
+    std::string speakersCollection = "_graph/Speakers/";  // the dialog popup's speaker pictures
 
     static constexpr const char* kDefaultSpriteShader = "Sprites/Default";
     static constexpr const char* kLitShader = "Lit";

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/art/GraphicCollection.h"
+#include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/controller/UiFade.h"
 #include "core/popups/PopupFrame.h"
@@ -41,8 +43,11 @@ void PopupDialog::ShowSpeaker(const std::string& image, std::string name, std::s
         const bool shown = image != kNoImage;
         Avatar->gameObject()->SetActive(shown);
         // A lookup among the built-in pictures: the name goes in as it stands.
-        if (shown)
-            if (auto sprite = engine::Resources::LoadSprite(kSpeakersFolder + image)) Avatar->sprite = sprite;
+        const auto& controller = Kestrune::GameController::instance;
+        auto* graphics = controller ? controller->graphics() : nullptr;
+        if (shown && graphics)
+            if (auto sprite = engine::Resources::LoadSprite(graphics->speakersCollection + image))
+                Avatar->sprite = sprite;
     }
     if (AvaName) AvaName->SetText(std::move(name));
     if (Message) Message->SetText(std::move(text));
