@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
@@ -223,6 +224,18 @@ void Player::UpdateStash(const std::vector<StashCard>& cards) {
 void Player::UpdateAllArmies(const std::vector<ArmyData>& armies) {
     Armies.clear();
     for (const auto& army : armies) Armies.push_back(std::make_shared<Army>(army));
+    // The cards took InArmy from the armies held before these; set it from the new ones.
+    std::unordered_set<int> members;
+    for (const auto& army : Armies)
+        for (const auto& squad : army->ArmySquads)
+            if (squad)
+                for (const auto& card : squad->squadMembers)
+                    if (card) {
+                        card->SetInArmy(true);
+                        members.insert(card->Id());
+                    }
+    for (const auto& card : cardsInReserv)
+        if (card) card->SetInArmy(members.count(card->Id()) > 0);
 }
 
 void Player::UpdateAvailableRegions(const std::vector<RegionData>& regions) {
