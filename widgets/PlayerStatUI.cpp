@@ -84,9 +84,10 @@ void PlayerStatUI::PopulateWithInfo() {
         vipLevel->PopulateWithCustomStatInfo(std::make_shared<Stat>(vip ? vip->Number : 0, 0, INT_MAX, false));
     }
     engine::Ref<PlayerStatUI> self(this);
+    // Every change redraws: undoing a preview raises equal values, and the label must drop the
+    // previewed value all the same.
     statListener_.Follow(ChangeEventOf(stat), [self](int before, int after) {
-        if (before == after) return;
-        if (auto* badge = self.Get()) badge->Refresh();
+        if (auto* badge = self.Get()) badge->Refresh(before != after);
     });
 }
 
@@ -109,16 +110,26 @@ std::string PlayerStatUI::StatText() const {
     return text;
 }
 
-void PlayerStatUI::Refresh() {
+void PlayerStatUI::Refresh(bool pulse) {
     auto* label = LevelText.Get();
     if (!label || !stat) return;
     label->SetText(StatText());
     const int effective = stat->EffectiveValue();
     const int base = stat->BaseValue();
-    if (effective > base && GreenWhenIncreece)
-        label->color = engine::Color::green();
-    else if (effective < base && redWhenDecreece)
-        label->color = engine::Color::red();
+    auto paint = [&](engine::Color colour) {
+        if (!previewColoured_) ownColour_ = label->color;
+        previewColoured_ = true;
+        label->color = colour;
+    };
+    if (effective > base && GreenWhenIncreece) {
+        paint(engine::Color::green());
+    } else if (effective < base && redWhenDecreece) {
+        paint(engine::Color::red());
+    } else if (previewColoured_) {
+        label->color = ownColour_;
+        previewColoured_ = false;
+    }
+    if (!pulse) return;
     auto* place = label->transform();
     auto punch = engine::Tweens::NewSequence();
     punch.Append(engine::Tweens::Scale(place, engine::Vector3(1.4f, 1.4f, 1), 0.4f))

@@ -47,11 +47,15 @@ public:
 
 private:
     std::string StatText() const;
-    void Refresh();
+    // The text, the preview colour (the label's own colour back once the preview is gone) and,
+    // when asked, the punch.
+    void Refresh(bool pulse);
     void ShowAvatar(const std::string& graphicPartName);
 
     Subscription<int, int> statListener_;
     bool listensToPlayer_ = false;
+    engine::Color ownColour_;       // the label's colour before a preview painted it
+    bool previewColoured_ = false;
 };
 
 }  // namespace Kestrune

@@ -47,8 +47,10 @@ void SideBar::Place() {
     if (!rect) return;
     engine::Canvas::ForceUpdateCanvases();
     switch (position) {
-    case Position::TOP: rect->anchorMin = {0, 1}; rect->anchorMax = {1, 1}; rect->pivot = {0.5f, 0}; break;
-    case Position::BOTTOM: rect->anchorMin = {0, 1}; rect->anchorMax = {1, 1}; rect->pivot = {0.5f, 1}; break;
+    // Each bar hangs on its edge by the side that touches it, so at the start position it is on
+    // screen and the hidden coordinate takes it just past that edge.
+    case Position::TOP: rect->anchorMin = {0, 1}; rect->anchorMax = {1, 1}; rect->pivot = {0.5f, 1}; break;
+    case Position::BOTTOM: rect->anchorMin = {0, 0}; rect->anchorMax = {1, 0}; rect->pivot = {0.5f, 0}; break;
     case Position::LEFT: rect->anchorMin = {0, 0}; rect->anchorMax = {0, 1}; rect->pivot = {0, 0.5f}; break;
     case Position::RIGHT: rect->anchorMin = {1, 0}; rect->anchorMax = {1, 1}; rect->pivot = {1, 0.5f}; break;
     }

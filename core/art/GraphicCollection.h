@@ -11,8 +11,9 @@
 //
 // Art lookup: each getter looks for art by the name the server's records carry, in the loaded
 // bundles first, then in fallback bundles and default assets, then in the built-in resources.
-// Nothing fails: a getter returns what its chain finds, null included. An art key that fails the
-// name check is treated as unknown. Materials that carry effects are held back while the
+// Nothing fails: a getter returns what its chain finds, null included. Art names are looked up in
+// memory as they stand (accents and all); the name check guards only what becomes a cache file or
+// a request address. Materials that carry effects are held back while the
 // configuration's CardEffects is off.
 #include <functional>
 #include <memory>
@@ -98,6 +99,7 @@ public:
     std::string capchaGraphicCollection = "_graph/Cards/";
     std::string achievmentsGraphicCollection = "_graph/Achievements/";
     std::string dailyBonusGraphicCollection = "GUI/daily_bonus/";
+    std::string speakersCollection = "_graph/Speakers/";  // the dialog popup's speaker pictures
 
     static constexpr const char* kDefaultSpriteShader = "Sprites/Default";
     static constexpr const char* kLitShader = "Lit";

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "core/art/GraphicCollection.h"
-#include "core/bundles/BundleNames.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "model/config/GameConfiguration.h"
@@ -18,21 +17,9 @@ using engine::SpritePtr;
 using engine::Template;
 using BundlePtr = std::shared_ptr<AssetBundle>;
 
-// A name from the server's records. One that fails the name check is unknown everywhere: it
-// names no bundle, no asset and no built-in resource.
-class ArtKey {
-public:
-    explicit ArtKey(std::string name) : name_(std::move(name)), ok_(BundleNames::IsSafeArtKey(name_)) {
-        if (!ok_ && !name_.empty())
-            engine::Log::Write("GraphicCollection: refused the art name \"" + BundleNames::Printable(name_) + "\"");
-    }
-    bool ok() const { return ok_; }
-    const std::string& str() const { return name_; }
-
-private:
-    std::string name_;
-    bool ok_;
-};
+// Every lookup here is by name in memory (the loaded bundles, their assets, the built-in
+// resources), so the server's art names are used as they stand: none of them reaches a file or an
+// address from here.
 
 bool CardEffects() { return Player::_gameConfiguration->CardEffects(); }
 
@@ -46,29 +33,28 @@ bool Blank(const std::string& text) {
 }
 
 // The loaded bundle prefix + key, else the loaded bundle `fallback` (may be empty: none).
-BundlePtr Bundle(const std::string& prefix, const ArtKey& key, const std::string& fallback = "") {
-    if (key.ok())
-        if (BundlePtr b = AssetBundle::FindLoaded(prefix + key.str())) return b;
+BundlePtr Bundle(const std::string& prefix, const std::string& key, const std::string& fallback = "") {
+    if (BundlePtr b = AssetBundle::FindLoaded(prefix + key)) return b;
     return fallback.empty() ? nullptr : AssetBundle::FindLoaded(fallback);
 }
 
-SpritePtr Sprite(const BundlePtr& b, const ArtKey& key, const std::string& suffix = "") {
-    return b && key.ok() ? b->LoadSprite(key.str() + suffix) : nullptr;
+SpritePtr Sprite(const BundlePtr& b, const std::string& key, const std::string& suffix = "") {
+    return b ? b->LoadSprite(key + suffix) : nullptr;
 }
-MaterialPtr Material(const BundlePtr& b, const ArtKey& key, const std::string& suffix = "") {
-    return b && key.ok() ? b->LoadMaterial(key.str() + suffix) : nullptr;
+MaterialPtr Material(const BundlePtr& b, const std::string& key, const std::string& suffix = "") {
+    return b ? b->LoadMaterial(key + suffix) : nullptr;
 }
-Template Model(const BundlePtr& b, const ArtKey& key, const std::string& suffix = "") {
-    return b && key.ok() ? b->LoadTemplate(key.str() + suffix) : Template{};
+Template Model(const BundlePtr& b, const std::string& key, const std::string& suffix = "") {
+    return b ? b->LoadTemplate(key + suffix) : Template{};
 }
-SpritePtr BuiltInSprite(const std::string& folder, const ArtKey& key) {
-    return key.ok() ? engine::Resources::LoadSprite(folder + key.str()) : nullptr;
+SpritePtr BuiltInSprite(const std::string& folder, const std::string& key) {
+    return engine::Resources::LoadSprite(folder + key);
 }
-MaterialPtr BuiltInMaterial(const std::string& folder, const ArtKey& key) {
-    return key.ok() ? engine::Resources::LoadMaterial(folder + key.str()) : nullptr;
+MaterialPtr BuiltInMaterial(const std::string& folder, const std::string& key) {
+    return engine::Resources::LoadMaterial(folder + key);
 }
-Template BuiltInModel(const std::string& folder, const ArtKey& key) {
-    return key.ok() ? engine::Resources::Load(folder + key.str()) : Template{};
+Template BuiltInModel(const std::string& folder, const std::string& key) {
+    return engine::Resources::Load(folder + key);
 }
 
 template <class T>
@@ -89,7 +75,7 @@ MaterialPtr EffectsOrDefault(MaterialPtr material) { return material && CardEffe
 // --- Card art ------------------------------------------------------------------------------
 
 ImageArt GraphicCollection::GetCardImage(const std::string& cardGraphicName, bool WithoutParallax) {
-    ArtKey key(cardGraphicName);
+    const std::string key = cardGraphicName;
     BundlePtr b = Bundle(cardsImagesBundle, key, cardsImagesBundle + "_base");
     ImageArt art;
     art.picture = b ? Sprite(b, key) : BuiltInSprite(cardsGraphicCollection, key);
@@ -105,7 +91,7 @@ ImageArt GraphicCollection::GetCardImage(const std::string& cardGraphicName, boo
 }
 
 ImageArt GraphicCollection::GetCardImageUI(const std::string& cardGraphicName) {
-    ArtKey key(cardGraphicName);
+    const std::string key = cardGraphicName;
     BundlePtr b = Bundle(cardsImagesBundle, key, cardsImagesBundle + "_base");
     ImageArt art;
     art.picture = b ? Sprite(b, key) : BuiltInSprite(cardsGraphicCollection, key);
@@ -116,7 +102,7 @@ ImageArt GraphicCollection::GetCardImageUI(const std::string& cardGraphicName) {
 CardShirtArt GraphicCollection::GetCardShirt(int CardTypeId) {
     std::shared_ptr<CardType> type = Player::_gameConfiguration->FindCardType(CardTypeId);
     std::string fraction = type && !type->Fraction.empty() ? type->Fraction : "neutral";
-    ArtKey key(Lower(fraction));
+    const std::string key = Lower(fraction);
     BundlePtr b = Bundle(cardsShirtsBundle, key, cardsShirtsBundle + "_base");
     auto neutralSprite = [this] { return engine::Resources::LoadSprite(Card3DCollection + "neutral"); };
     auto neutral = [this](const std::string& suffix) {
@@ -133,9 +119,9 @@ CardShirtArt GraphicCollection::GetCardShirt(int CardTypeId) {
 }
 
 ImageArt GraphicCollection::GetFractionIcon(const std::string& fraction) {
-    ArtKey key(fraction);
+    const std::string key = fraction;
     BundlePtr b = Bundle(cardsShirtsBundle, key, cardsShirtsBundle + "_base");
-    ArtKey label(key.ok() ? "label_" + Lower(fraction) : std::string());
+    const std::string label = "label_" + Lower(fraction);
     ImageArt art;
     art.picture = Or(Sprite(b, label), engine::Resources::LoadSprite(iconsCollection + "vyr_icon"));
     art.material =
@@ -147,7 +133,7 @@ ImageArt GraphicCollection::GetFractionIcon(const std::string& fraction) {
 
 ImageArt GraphicCollection::GetIconUI(const std::string& cardGraphicName) {
     const std::string name = cardGraphicName.empty() ? "vyr" : cardGraphicName;
-    ArtKey key(name);
+    const std::string key = name;
     BundlePtr icons = AssetBundle::FindLoaded(cardsIconcBundle);
     BundlePtr items = AssetBundle::FindLoaded(itemBundle);
     if (!icons && !items) engine::Log::Write("Failed to load AssetBundle!" + name);
@@ -163,7 +149,7 @@ ImageArt GraphicCollection::GetIconUI(const std::string& cardGraphicName) {
 // falls back to the built-in icon.
 static ImageArt FixedBundleIcon(const std::string& bundle, const std::string& folder, const std::string& icon,
                                 const std::string& name) {
-    ArtKey key(name);
+    const std::string key = name;
     BundlePtr b = AssetBundle::FindLoaded(bundle);
     ImageArt art;
     art.picture = b ? Sprite(b, key) : Or(BuiltInSprite(folder, key), engine::Resources::LoadSprite(icon));
@@ -180,7 +166,7 @@ ImageArt GraphicCollection::GetAchievementIcon(const std::string& graphicName) {
 }
 
 ImageArt GraphicCollection::GetBadgeIcon(const std::string& graphicName) {
-    ArtKey key(graphicName);
+    const std::string key = graphicName;
     BundlePtr b = AssetBundle::FindLoaded(badgesBundle);
     ImageArt art;
     art.picture = b ? Sprite(b, key) : engine::Resources::LoadSprite("GUI/Guild/Create");
@@ -189,15 +175,15 @@ ImageArt GraphicCollection::GetBadgeIcon(const std::string& graphicName) {
 }
 
 ImageArt GraphicCollection::GetArenaImageUI(const std::string& graphicName) {
-    ArtKey key(Blank(graphicName) ? "arena_red" : graphicName);
+    const std::string key = Blank(graphicName) ? "arena_red" : graphicName;
     BundlePtr b = Bundle(arenaImagesBundle, key, arenaImagesBundle + "_base");
     return {Sprite(b, key), Material(b, key)};
 }
 
 ImageArt GraphicCollection::GetOfferImageUI(const std::string& lotGraphicName) {
     engine::Log::Write(lotGraphicName);
-    ArtKey key(lotGraphicName);
-    ArtKey lower(Lower(lotGraphicName));
+    const std::string key = lotGraphicName;
+    const std::string lower = Lower(lotGraphicName);
     BundlePtr b = Bundle(offersBundle, lower, offersBundle + "_base");
     if (!b) engine::Log::Write("Failed to load AssetBundle!");
     ImageArt art;
@@ -212,7 +198,7 @@ ImageArt GraphicCollection::GetOfferImageUI(const std::string& lotGraphicName) {
 // --- Backgrounds, bosses and worlds --------------------------------------------------------
 
 ImageArt GraphicCollection::GetBackGroundImage(const std::string& backGraphicName) {
-    ArtKey key(backGraphicName.empty() ? "503" : backGraphicName);
+    const std::string key = backGraphicName.empty() ? "503" : backGraphicName;
     BundlePtr b = Bundle(backgroundsBundle, key, backgroundsBundle + "_base");
     ImageArt art;
     if (b) {
@@ -229,14 +215,14 @@ ImageArt GraphicCollection::GetBackGroundImage(const std::string& backGraphicNam
 }
 
 Template GraphicCollection::GetBackTerrain(const std::string& backGraphicName) {
-    ArtKey key(backGraphicName);
+    const std::string key = backGraphicName;
     BundlePtr b = Bundle(bossesTerrainBundle, key, bossesTerrainBundle + "_base");
     if (!b) return {};
     return Or(Model(b, key), b->LoadTemplate("universal"));
 }
 
 ModelArt GraphicCollection::GetBossFull(const std::string& bossGraphicPart) {
-    ArtKey key(bossGraphicPart);
+    const std::string key = bossGraphicPart;
     BundlePtr b = Bundle(bossesPrefabsBundle, key, bossesPrefabsBundle + "_base");
     if (!b) engine::Log::Write("Failed to load AssetBundle!");
     ModelArt art;
@@ -253,7 +239,7 @@ ModelArt GraphicCollection::GetBossFull(const std::string& bossGraphicPart) {
 }
 
 Template GraphicCollection::GetBossSoloModel(const std::string& bossGraphicPart) {
-    ArtKey key(bossGraphicPart);
+    const std::string key = bossGraphicPart;
     BundlePtr b = Bundle(bossesPrefabsBundle, key, bossesPrefabsBundle + "_base");
     if (!b) engine::Log::Write("Failed to load AssetBundle!");
     if (b) return Or(Model(b, key, "_solo"), b->LoadTemplate("bossprefab"));
@@ -262,7 +248,7 @@ Template GraphicCollection::GetBossSoloModel(const std::string& bossGraphicPart)
 }
 
 ImageArt GraphicCollection::GetWorldIcon(const std::string& worldGraphicPart) {
-    ArtKey key(worldGraphicPart);
+    const std::string key = worldGraphicPart;
     BundlePtr b = AssetBundle::FindLoaded(worldsBundle + "_base");
     if (!b) engine::Log::Write("Failed to load AssetBundle! " + worldsBundle + worldGraphicPart);
     const std::string folder = "_graphic/Worlds/";
@@ -279,7 +265,7 @@ ImageArt GraphicCollection::GetWorldIcon(const std::string& worldGraphicPart) {
 }
 
 Template GraphicCollection::GetWorldMapPrefab(const std::string& worldGraphicPart) {
-    ArtKey key(worldGraphicPart);
+    const std::string key = worldGraphicPart;
     BundlePtr b = Bundle(worldsBundle, key, worldsBundle + "_base");
     if (!b) engine::Log::Write("Failed to load AssetBundle!");
     const std::string folder = "_graphic/WorldsPrefabs/";
@@ -290,8 +276,8 @@ Template GraphicCollection::GetWorldMapPrefab(const std::string& worldGraphicPar
 // --- Trip board ----------------------------------------------------------------------------
 
 // The model `key` from the bundle prefix + key or else prefix + fallback, else the model `fallback`.
-static Template TripModel(const std::string& prefix, const ArtKey& bundleKey, const std::string& fallbackBundle,
-                          const ArtKey& assetKey, const std::string& fallbackAsset) {
+static Template TripModel(const std::string& prefix, const std::string& bundleKey, const std::string& fallbackBundle,
+                          const std::string& assetKey, const std::string& fallbackAsset) {
     BundlePtr b = Bundle(prefix, bundleKey, prefix + fallbackBundle);
     if (!b) {
         engine::Log::Write("Failed to load AssetBundle!");
@@ -301,17 +287,17 @@ static Template TripModel(const std::string& prefix, const ArtKey& bundleKey, co
 }
 
 Template GraphicCollection::GetTripHeroPrefab(const std::string& graphicPart) {
-    ArtKey key(graphicPart);
+    const std::string key = graphicPart;
     return TripModel(tripHeroesBundle, key, "hero", key, "hero");
 }
 
 Template GraphicCollection::GetTripBoxPrefab(const std::string& graphicPart) {
-    ArtKey key(graphicPart);
+    const std::string key = graphicPart;
     return TripModel(tripBoxesBundle, key, "box_iron_1", key, "box_iron_1");
 }
 
 Template GraphicCollection::GetTripMapPrefab(const std::string& regionGraphicPart, const std::string& graphicPart) {
-    return TripModel(tripMapsBundle, ArtKey(regionGraphicPart), "winterworld", ArtKey(graphicPart), "Winter_1");
+    return TripModel(tripMapsBundle, regionGraphicPart, "winterworld", graphicPart, "Winter_1");
 }
 
 // --- Comics --------------------------------------------------------------------------------

@@ -32,8 +32,6 @@ bool IsSafeBundleName(std::string_view name) {
     }
 }
 
-bool IsSafeArtKey(std::string_view key) { return key.find('/') == std::string_view::npos && IsSafePart(key); }
-
 std::string Printable(std::string_view name) {
     std::string out;
     for (unsigned char c : name) {

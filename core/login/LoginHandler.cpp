@@ -1,5 +1,8 @@
 #include "core/login/LoginHandler.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 
@@ -30,6 +33,10 @@ bool ReadsTrue(const std::string& success) { return IOManager::ReadBooleanText(s
 // Every error code of LoginErrors has its reaction in React.
 bool HasOwnReaction(const LoginResponse& answer) {
     return answer.error && LoginErrorNamed(answer.error->error).has_value();
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 }  // namespace
@@ -96,7 +103,8 @@ void LoginHandler::ApplySuccess(const LoginResponse& data) {
         if (block->Config) {
             GameConfiguration& config = *Player::_gameConfiguration;
             const PleyerConfig& c = *block->Config;
-            config.Localisation = c.Localization;
+            // A blank language would empty every server text: the current one stays.
+            if (!IsBlank(c.Localization)) config.Localisation = c.Localization;
             config.ChatServerIP = c.ChatServerIP;
             config.ImprovementCardCostModifier = c.ImprovementCardCostModifier;
             config.ChatServerPort = c.ChatServerPort;

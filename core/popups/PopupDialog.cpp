@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/bundles/BundleNames.h"
+#include "core/art/GraphicCollection.h"
+#include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/controller/UiFade.h"
 #include "core/popups/PopupFrame.h"
-#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
@@ -42,13 +42,12 @@ void PopupDialog::ShowSpeaker(const std::string& image, std::string name, std::s
     if (Avatar) {
         const bool shown = image != kNoImage;
         Avatar->gameObject()->SetActive(shown);
-        // The server's picture name stays inside the speakers' folder.
-        if (shown && Kestrune::BundleNames::IsSafeArtKey(image)) {
-            if (auto sprite = engine::Resources::LoadSprite(kSpeakersFolder + image)) Avatar->sprite = sprite;
-        } else if (shown) {
-            engine::Log::Write("PopupDialog: the speaker picture '" + Kestrune::BundleNames::Printable(image) +
-                               "' is no art name; the template's picture stays");
-        }
+        // A lookup among the built-in pictures: the name goes in as it stands.
+        const auto& controller = Kestrune::GameController::instance;
+        auto* graphics = controller ? controller->graphics() : nullptr;
+        if (shown && graphics)
+            if (auto sprite = engine::Resources::LoadSprite(graphics->speakersCollection + image))
+                Avatar->sprite = sprite;
     }
     if (AvaName) AvaName->SetText(std::move(name));
     if (Message) Message->SetText(std::move(text));

@@ -2,8 +2,9 @@
 // The server dialog popup (template "PopupDialog"): the speaker's picture and name, a message, the
 // rewards it brings and the dialog's one button. It fades in when shown. A fill shows the texts
 // (the newer form in the current language, "" when the message has none), the speaker picture
-// (hidden for "noimage"; an unknown picture keeps the template's), one icon per reward (no
-// rewards: the rewards block is hidden) and makes the button close the popup.
+// (the built-in picture in the art collection's speakersCollection folder; hidden for "noimage";
+// an unknown picture keeps the template's), one icon per reward (no rewards: the rewards block is
+// hidden) and makes the button close the popup.
 #include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -16,7 +17,6 @@
 
 class PopupDialog : public Popup {
 public:
-    static constexpr const char* kSpeakersFolder = "_graph/Speakers/";  // built-in speaker pictures
     static constexpr const char* kNoImage = "noimage";
 
     engine::Ref<engine::Text> AvaName;

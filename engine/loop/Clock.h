@@ -47,7 +47,11 @@ class SystemWallClock final : public IWallClock {
 public:
     std::chrono::system_clock::time_point Now() const override { return std::chrono::system_clock::now(); }
     int UtcOffsetSeconds() const override;
+    // The name of the zone's standard time ("AEST" in a Sydney summer too), as the login sends it.
     std::string TimeZoneName() const override;
+    // The same at the instant `at`: the standard time in force around it (the nearest instant of
+    // the year before it without daylight time); the name in force at `at` when there is none.
+    static std::string StandardZoneName(std::time_t at);
 };
 
 class ManualWallClock final : public IWallClock {

@@ -225,6 +225,18 @@ void Player::UpdateStash(const std::vector<StashCard>& cards) {
 void Player::UpdateAllArmies(const std::vector<ArmyData>& armies) {
     Armies.clear();
     for (const auto& army : armies) Armies.push_back(std::make_shared<Army>(army));
+    // The cards took InArmy from the armies held before these; set it from the new ones.
+    std::unordered_set<int> members;
+    for (const auto& army : Armies)
+        for (const auto& squad : army->ArmySquads)
+            if (squad)
+                for (const auto& card : squad->squadMembers)
+                    if (card) {
+                        card->SetInArmy(true);
+                        members.insert(card->Id());
+                    }
+    for (const auto& card : cardsInReserv)
+        if (card) card->SetInArmy(members.count(card->Id()) > 0);
 }
 
 void Player::UpdateAvailableRegions(const std::vector<RegionData>& regions) {

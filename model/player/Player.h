@@ -135,7 +135,8 @@ public:
     // refused with a log line.
     void AddStat(const std::string& name, int value, int minValue, int maxValue);
     // Replace the reserve, the stash and the armies. The reserve is rebuilt before the armies in a
-    // refresh, so that the new squads hold the new reserve cards.
+    // refresh, so that the new squads hold the new reserve cards; rebuilding the armies then sets
+    // InArmy of the reserve cards and of the squads' cards from the new armies.
     void UpdateReserv(const std::vector<UniqueCardData>& cards);
     void UpdateStash(const std::vector<StashCard>& cards);
     void UpdateAllArmies(const std::vector<ArmyData>& armies);

@@ -72,41 +72,40 @@ TEST(BundleFormatTest, FilesThatBreakTheLayoutAreRefused) {
 TEST(BundleFormatTest, OnlyNamesThatStayInTheirFolderPassTheCheck) {
     struct Case {
         std::string name;
-        bool bundle, art;
+        bool bundle;
     };
     const std::vector<Case> cases = {
-        {"basepack/icons", true, false},
-        {"cardsgraphic/cards/card_101", true, false},
-        {"card_101", true, true},
-        {"Premium money", true, true},
-        {"v1.2-final", true, true},
-        {"", false, false},
-        {"..", false, false},
-        {".", false, false},
-        {"a/../b", false, false},
-        {"../b", false, false},
-        {"/etc/passwd", false, false},
-        {"a//b", false, false},
-        {"a/", false, false},
-        {"a\\b", false, false},
-        {"C:", false, false},
-        {"a@b", false, false},
-        {std::string("a\0b", 3), false, false},
-        {"a\nb", false, false},
-        {"kort\xC3\xA9", false, false},
-        {" card_101", false, false},
-        {"card_101 ", false, false},
-        {" ", false, false},
-        {"   ", false, false},
-        {"basepack/ icons", false, false},
-        {"basepack /icons", false, false},
-        {"basepack/ /icons", false, false},
-        {"a b/c d", true, false},
+        {"basepack/icons", true},
+        {"cardsgraphic/cards/card_101", true},
+        {"card_101", true},
+        {"Premium money", true},
+        {"v1.2-final", true},
+        {"", false},
+        {"..", false},
+        {".", false},
+        {"a/../b", false},
+        {"../b", false},
+        {"/etc/passwd", false},
+        {"a//b", false},
+        {"a/", false},
+        {"a\\b", false},
+        {"C:", false},
+        {"a@b", false},
+        {std::string("a\0b", 3), false},
+        {"a\nb", false},
+        {"kort\xC3\xA9", false},
+        {" card_101", false},
+        {"card_101 ", false},
+        {" ", false},
+        {"   ", false},
+        {"basepack/ icons", false},
+        {"basepack /icons", false},
+        {"basepack/ /icons", false},
+        {"a b/c d", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Kestrune::BundleNames::Printable(c.name));
         EXPECT_EQ(Kestrune::BundleNames::IsSafeBundleName(c.name), c.bundle);
-        EXPECT_EQ(Kestrune::BundleNames::IsSafeArtKey(c.name), c.art);
     }
 }
 

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "core/controller/Localisation.h"
+#include "core/hooks/OfferHooks.h"
 #include "core/popups/PopupOneButton.h"
+#include "model/config/GameConfiguration.h"
+#include "model/player/Stat.h"
+#include "model/shop/LoginOfferRuntime.h"
 #include "tests/core/controller/ControllerFixture.h"
 
 namespace controller_test {
@@ -162,6 +166,84 @@ TEST_F(PopupTest, AlertShowsTheTranslatedMessageAndItsOkButtonCloses) {
     app.Advance(1);
     EXPECT_TRUE(engine::FindObjectsOfType<PopupOneButton>().empty());
     EXPECT_TRUE(PanelClickable());
+}
+
+TEST_F(PopupTest, CanvasSwitchedOffWhileThePopupIsOpenComesBackOnClose) {
+    auto* overlay = engine::GameObject::CreateUI("Overlay")->AddComponent<engine::Canvas>();
+    PopupAlpha* popup = nullptr;
+    city->OpenPopup<PopupAlpha>("PopupAlpha", [&](PopupAlpha* p) { popup = p; }, true, overlay);
+    ASSERT_TRUE(app.RunUntil([&] { return popup != nullptr; }, 30));
+    EXPECT_TRUE(overlay->enabled()) << "switched off when the popup starts, not before";
+    app.Step();
+    EXPECT_FALSE(overlay->enabled());
+    app.Advance(1);
+    EXPECT_FALSE(overlay->enabled());
+    ASSERT_TRUE(ui.Click("Close PopupAlpha"));
+    EXPECT_TRUE(overlay->enabled());
+
+    // A canvas gone while the popup is open: closing still works.
+    auto* gone = engine::GameObject::CreateUI("Gone")->AddComponent<engine::Canvas>();
+    PopupBeta* beta = nullptr;
+    app.Advance(1);
+    city->OpenPopup<PopupBeta>("PopupBeta", [&](PopupBeta* p) { beta = p; }, true, gone);
+    ASSERT_TRUE(app.RunUntil([&] { return beta != nullptr; }, 30));
+    app.Step();
+    engine::Object::Destroy(gone->gameObject());
+    app.Advance(1);
+    EXPECT_EQ(beta->TemporarilyDisabledCanvas(), nullptr);
+    ASSERT_TRUE(ui.Click("Close PopupBeta"));
+    app.Advance(1);
+    EXPECT_TRUE(PanelClickable());
+}
+
+TEST_F(PopupTest, LoginOffersShowTheFirstUnreadOfferFromTheConfiguredLevelOn) {
+    std::vector<std::pair<BaseScene*, int>> shown;
+    struct HookReset {
+        ~HookReset() { Kestrune::OfferHooks::ShowLoginOffer.Reset(); }
+    } hookReset;
+    Kestrune::OfferHooks::ShowLoginOffer.Install(
+        [&](BaseScene& scene, std::shared_ptr<Kestrune::LoginOfferRuntime> offer) {
+            shown.emplace_back(&scene, offer ? offer->Id : 0);
+        });
+    auto offer = [](int id, bool read) {
+        ::LoginOfferData data;
+        data.Id = id;
+        auto runtime = std::make_shared<Kestrune::LoginOfferRuntime>(data);
+        runtime->isReaded = read;
+        return runtime;
+    };
+    Kestrune::Player::_gameConfiguration->LoginOfferLevel = 10;
+    auto level = std::make_shared<Kestrune::Stat>(9, 1, 100, false);
+    Kestrune::Player& player = Kestrune::Player::Instance();
+    player.namedStats.Set("LEVEL", level);
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<Kestrune::LoginOfferRuntime>> offers;
+        int modifier;  // on top of level 9
+        int expected;  // the offer shown; 0: none
+    };
+    const std::vector<Case> cases = {
+        {"first unread at the level", {offer(1, true), offer(2, false), offer(3, false)}, 1, 2},
+        {"the effective level counts", {offer(4, false)}, 5, 4},
+        {"below the level", {offer(5, false)}, 0, 0},
+        {"every offer read", {offer(6, true), offer(7, true)}, 1, 0},
+        {"no offers", {}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        player.AvailableLoginOffers = c.offers;
+        level->modifiers.clear();
+        level->AddModifier(Kestrune::Modifier(c.modifier, 0));
+        controller().ShowLoginOffers();
+        if (c.expected == 0) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].first, city);
+            EXPECT_EQ(shown[0].second, c.expected);
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,24 @@ TEST_F(LoginTest, DeviceLoginSetsIdentityStoresFastClearsSavedEmailAndHashAndLoa
     ExpectNothingSecretLogged(log, {"sess-9f3a"});
 }
 
+TEST_F(LoginTest, BlankLanguageInTheAnswersConfigKeepsTheCurrentOne) {
+    auto& config = *Kestrune::Player::_gameConfiguration;
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("Localization \"") + blank + "\"");
+        config.Localisation = "DE";
+        server.On(kLoginPath,
+                  TestResponse::Json(SuccessAnswer("Odin", 42,
+                                                   std::string(R"({"ChatServerIP":"10.0.0.6","Localization":")") +
+                                                       blank + R"(","LoginOfferLevel":12})")));
+        Handler().LoginSender(nullptr);
+        Settle();
+        EXPECT_EQ(config.Localisation, "DE");
+        EXPECT_EQ(config.ChatServerIP, "10.0.0.6") << "the rest of the settings still apply";
+        EXPECT_EQ(config.LoginOfferLevel, 12);
+        config.ChatServerIP.clear();
+    }
+}
+
 TEST_F(LoginTest, EmailLoginSendsTheSaltedLatin1HashAndKeepsItInTheCredentialStoreOnly) {
     server.On(kLoginPath, TestResponse::Json(SuccessAnswer()));
     // "ä" and "ö" are ISO-8859-1 bytes; the euro sign is not and counts as '?'.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/art/GraphicCollection.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/FakeDevice.h"
 #include "engine/services/Services.h"
@@ -79,12 +80,14 @@ TEST_F(AnswerPopupsTest, DialogShowsSpeakerAndTextsInTheCurrentLanguageWithRewar
 
 TEST_F(AnswerPopupsTest, DialogSpeakerPictureComesFromTheSpeakersFolderOrKeepsTheTemplates) {
     engine::Resources::RegisterSprite("_graph/Speakers/skald", engine::Sprite{"skald", "", {360, 360}});
+    engine::Resources::RegisterSprite("_graph/Speakers/V\u00f6lva", engine::Sprite{"volva", "", {360, 360}});
     struct Case {
         const char* image;
         bool shown;
         const char* sprite;  // null: the template's (none)
     };
     for (const Case& c : std::vector<Case>{{"skald", true, "skald"},
+                                           {"V\u00f6lva", true, "volva"},
                                            {"ghost", true, nullptr},
                                            {"../Speakers/skald", true, nullptr},
                                            {"noimage", false, nullptr}}) {
@@ -98,6 +101,22 @@ TEST_F(AnswerPopupsTest, DialogSpeakerPictureComesFromTheSpeakersFolderOrKeepsTh
         ASSERT_TRUE(ClickIn("PopupDialog", "SinglButton"));
         app.Advance(1);
     }
+}
+
+TEST_F(AnswerPopupsTest, DialogSpeakerPictureFollowsTheArtCollectionsSpeakerFolder) {
+    auto* graphics = GameController::Instance().graphics();
+    ASSERT_TRUE(graphics);
+    EXPECT_EQ(graphics->speakersCollection, "_graph/Speakers/");
+    graphics->speakersCollection = "_graph/Narrators/";
+    engine::Resources::RegisterSprite("_graph/Speakers/skald", engine::Sprite{"skald", "", {360, 360}});
+    engine::Resources::RegisterSprite("_graph/Narrators/skald", engine::Sprite{"narrator", "", {360, 360}});
+
+    Send<EmptyResponse>(R"({"Success":"true","DialogMessages":[{"Image":"skald","Text":{"EN":"Hi"}}]})");
+    app.Advance(1);
+    auto* dialog = Open<PopupDialog>("PopupDialog");
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->Avatar->sprite);
+    EXPECT_EQ(dialog->Avatar->sprite->name, "narrator");
 }
 
 TEST_F(AnswerPopupsTest, OlderDialogListsRewardIconsThatFollowTheirAmountAndDropOutAtZero) {

@@ -82,6 +82,29 @@ TEST_F(ReserveAndArmiesTest, ArmiesAreRebuiltInOrderAroundTheNewReserveCards) {
     EXPECT_EQ(member, *reserveCard);  // the squad holds the reserve's own card
 }
 
+TEST_F(ReserveAndArmiesTest, InArmyFollowsTheArmiesOfTheSameRefreshNotThePreviousOnes) {
+    auto inArmy = [this] {
+        std::vector<int> ids;
+        for (const auto& card : ThePlayer().cardsInReserv)
+            if (card->InArmy()) ids.push_back(card->Id());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const std::string reserve = R"("Reserve":)" + List({Card(1, 101, 2), Card(2, 102, 2), Card(3, 104, 2)});
+    auto armies = [](int inSquad) {
+        return R"("Armies":)" + List({Army(0, {Squad(1, {Card(inSquad, 101, 2)})})});
+    };
+
+    ASSERT_TRUE(Refresh("{" + reserve + "," + armies(1) + "}"));
+    EXPECT_EQ(inArmy(), std::vector<int>{1}) << "the first state, with no armies before it";
+    ASSERT_TRUE(Refresh("{" + reserve + "," + armies(2) + "}"));
+    EXPECT_EQ(inArmy(), std::vector<int>{2}) << "a card moved from one army slot to another";
+    ASSERT_TRUE(Refresh("{" + armies(3) + "}"));
+    EXPECT_EQ(inArmy(), std::vector<int>{3}) << "new armies without a new reserve";
+    ASSERT_TRUE(Refresh("{" + reserve + "}"));
+    EXPECT_EQ(inArmy(), std::vector<int>{3}) << "a new reserve under the armies held";
+}
+
 TEST_F(ReserveAndArmiesTest, DefaultArmyFallsBackToAnArmyWithCardsAndIsNoneWithoutArmies) {
     const std::string empty = Army(0, {Squad(1, {}), Squad(2, {})});
     const std::string withCard = Army(1, {Squad(1, {}), Squad(2, {Card(1, 101, 2)})});

@@ -136,5 +136,52 @@ TEST_F(SideBarTest, SlideOutOfABarOpenedAgainNoLongerClosesIt) {
     EXPECT_EQ(Prefs().GetInt("SideBar Details", -1), 1);
 }
 
+TEST_F(SideBarTest, ShownBarLiesOnTheScreenAndHiddenOneBeyondItsEdge) {
+    using Orvenna_Main::Scripts::GUI::BuildSideBar;
+    struct Case {
+        const char* id;
+        SideBar::Position position;
+        engine::Vector2 size;  // along the edge the bar stretches with its parent
+    };
+    const std::vector<Case> cases = {{"Top", SideBar::Position::TOP, {0, 400}},
+                                     {"Bottom", SideBar::Position::BOTTOM, {0, 400}},
+                                     {"Left", SideBar::Position::LEFT, {500, 0}},
+                                     {"Right", SideBar::Position::RIGHT, {500, 0}}};
+    for (const Case& c : cases) Prefs().SetInt(std::string("SideBar ") + c.id, 1);
+    engine::SceneManager::Register("SideBarEdgesScene", [cases](engine::Scene&) {
+        auto* sceneCanvas = MakeCanvas("SceneCanvas");
+        for (const Case& c : cases)
+            BuildSideBar(Kestrune::UiBuild::Stretched(sceneCanvas, std::string(c.id) + "Holder"),
+                         std::string(c.id) + "Bar", c.position, c.size, c.id, {0, 0});
+    });
+    auto op = engine::SceneManager::LoadSceneAsync("SideBarEdgesScene");
+    ASSERT_TRUE(app.RunUntil([&] { return op->isDone(); }));
+    app.Step();
+    const engine::Rect screen = ui.Find("SceneCanvas")->rectTransform()->WorldRect();
+    auto inside = [&](const engine::Rect& r) {
+        return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
+               r.y + r.height <= screen.y + screen.height;
+    };
+    auto outside = [&](const engine::Rect& r) {
+        return r.x >= screen.x + screen.width || r.x + r.width <= screen.x || r.y >= screen.y + screen.height ||
+               r.y + r.height <= screen.y;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* bar = ui.Find(std::string(c.id) + "Bar")->GetComponent<SideBar>();
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(Open(bar));
+        const engine::Rect shown = bar->gameObject()->rectTransform()->WorldRect();
+        EXPECT_TRUE(inside(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+        EXPECT_GT(shown.width * shown.height, 0);
+        bar->HidePanel(false);
+        app.Advance(1);
+        EXPECT_FALSE(Open(bar));
+        const engine::Rect hidden = bar->gameObject()->rectTransform()->WorldRect();
+        EXPECT_TRUE(outside(hidden)) << hidden.x << "," << hidden.y << " " << hidden.width << "x" << hidden.height;
+    }
+}
+
 }  // namespace
 }  // namespace widgets_test

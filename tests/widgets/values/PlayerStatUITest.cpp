@@ -42,6 +42,25 @@ TEST_F(PlayerStatUITest, BadgeShowsAndFollowsTheNameTheLinkedStatAndTheVipLevel)
     EXPECT_EQ(badge->LevelText->color, engine::Color::green());
 }
 
+TEST_F(PlayerStatUITest, UndonePreviewShowsTheStatsOwnValueAndColourAgain) {
+    auto level = std::make_shared<Stat>(7, 1, 100, false);
+    ThePlayer().namedStats.Set("LEVEL", level);
+    auto* badge = Badge(true);
+    badge->redWhenDecreece = true;
+    const engine::Color own = badge->LevelText->color;
+    for (int preview : {2, -3}) {
+        SCOPED_TRACE(preview);
+        level->AddModifier(Kestrune::Modifier(preview, 0));
+        EXPECT_EQ(badge->LevelText->text, std::to_string(7 + preview));
+        EXPECT_NE(badge->LevelText->color, own);
+        // How a preview is undone: its modifiers go, and the stat tells its listeners with equal values.
+        level->modifiers.clear();
+        level->AddZeroModifier();
+        EXPECT_EQ(badge->LevelText->text, "7");
+        EXPECT_EQ(badge->LevelText->color, own);
+    }
+}
+
 TEST_F(PlayerStatUITest, BadgesGoneInAnyOrderLeaveThePlayersOwnCallbackAlone) {
     int reported = 0;
     ThePlayer().playerNameIsChanged = [&](const std::string&) { ++reported; };
