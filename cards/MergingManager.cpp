@@ -1,5 +1,7 @@
 #include "cards/MergingManager.h"
 
+#include "cards/CardAlert.h"
+
 #include <climits>
 
 #include "cards/CardViewParts.h"
@@ -164,11 +166,7 @@ void MergingManager::SyncUpgradeWithServer(std::function<void(bool)> result) {
 void MergingManager::OnAnswer(const std::shared_ptr<Kestrune::UpgradeCardResponse>& answer,
                               const std::function<void(bool)>& result) {
     if (!answer || Kestrune::IOManager::ReadBooleanText(answer->Success) != true) {
-        if (auto* controller = Kestrune::GameController::instance.get(); controller && controller->scene())
-            controller->scene()->OpenPopup<PopupOneButton>("PopUpOneButton", [](PopupOneButton* popup) {
-                if (popup && popup->Message)
-                    popup->Message->SetText(Translate("Something went wrong... Change cards in squad and try again."));
-            });
+        Kestrune::CardAlert::Show("PopUpOneButton", Translate("Something went wrong... Change cards in squad and try again."));
         if (result) result(false);
         return;
     }

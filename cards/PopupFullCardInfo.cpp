@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/Card3D.h"
+#include "cards/CardAlert.h"
 #include "cards/CardArt.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
@@ -35,11 +36,11 @@ BaseScene* CurrentScene() {
     return controller ? controller->scene() : nullptr;
 }
 
-// A float as its shortest text that reads back as the same value ("150", "1.5").
+// A float as its shortest plain text that reads back as the same value ("150", "1.5").
 std::string FloatText(float value) {
-    char buffer[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, double(value));
+    char buffer[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, double(value));
         if (std::strtof(buffer, nullptr) == value) break;
     }
     return buffer;
@@ -362,10 +363,7 @@ void PopupFullCardInfo::CreateFromShards() {
 
 void PopupFullCardInfo::OnCreated(const std::shared_ptr<Kestrune::UpgradeCardResponse>& answer) {
     if (Kestrune::IOManager::ReadBooleanText(answer->Success) != true) {
-        if (BaseScene* scene = CurrentScene())
-            scene->OpenPopup<PopupOneButton>("PopupOneButton", [](PopupOneButton* popup) {
-                if (popup && popup->Message) popup->Message->SetText(Translate("IMPROVE_CARD_EXISTS"));
-            });
+        Kestrune::CardAlert::Show("PopupOneButton", Translate("IMPROVE_CARD_EXISTS"));
         return;
     }
     if (WowEffect) WowEffect->Play();

@@ -1,5 +1,7 @@
 #include "cards/UpgradeCard.h"
 
+#include "cards/CardAlert.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -282,10 +284,7 @@ void UpgradeCard::OnAnswer(const std::shared_ptr<Kestrune::UpgradeCardResponse>&
     const bool success = answer && Kestrune::IOManager::ReadBooleanText(answer->Success) == true;
     if (WowEffect) WowEffect->gameObject()->SetActive(success);
     if (!success) {
-        if (auto* controller = Kestrune::GameController::instance.get(); controller && controller->scene())
-            controller->scene()->OpenPopup<PopupOneButton>("PopUpOneButton", [](PopupOneButton* popup) {
-                if (popup && popup->Message) popup->Message->SetText(kFailed);
-            });
+        Kestrune::CardAlert::Show("PopUpOneButton", kFailed);
         if (result) result(false);
         return;
     }
