@@ -122,6 +122,8 @@ void UpgradeCard::PopulateWithInfo(std::shared_ptr<CardRuntime> card, bool showF
     bind(atkText, "ATTACK");
     bind(healthText, "HEALTH");
     bind(levelText, "LEVEL");
+    // A tab already on screen (filled again after an upgrade) shows the new level's zero need.
+    if (slider && gameObject()->activeInHierarchy()) OnSliderChanged(slider->value());
 }
 
 UpgradeCard::Feeder UpgradeCard::AddRow(std::shared_ptr<ResourceRuntime> resource, bool showFeedersBack) {

@@ -146,6 +146,7 @@ TEST_F(UpgradeTabTest, UpgradeSendsOneRowPerDustAndTakesTheServersValues) {
     EXPECT_EQ(Effective(*card, "HEALTH"), 640);
     EXPECT_EQ(tab->LevelSlider->minValue(), 5) << "the tab is filled again at the new level";
     EXPECT_FALSE(tab->UpgradeButton->interactable);
+    EXPECT_EQ(tab->Exp->text, "0");
 }
 
 TEST_F(UpgradeTabTest, AnAnswerWithoutItsCardTakesTheValuesOfTheRefreshedReserve) {
