@@ -95,7 +95,7 @@ void SetTabInteractable(TabWithIcon* tab, bool on) {
 void PopupFullCardInfo::Start() {
     Popup::Start();
     // The barracks scene alone shows the effect larger.
-    if (WowEffect && RefreshBarracksTab) {
+    if (WowEffect && InBarracks && InBarracks()) {
         WowEffect->transform()->localScale = engine::Vector3::one();
         for (int i = 0; i < WowEffect->transform()->childCount(); ++i)
             WowEffect->transform()->GetChild(i)->localScale = {2, 2, 2};

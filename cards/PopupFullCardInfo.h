@@ -70,8 +70,10 @@ public:
     engine::Sequence sequenceVert;
     engine::Vector3 baseScale = engine::Vector3::one();
 
-    // Filled by the barracks scene when it lands (unset while there is none): refresh its active
-    // tab and shards badge; reload its reserve list and rebuild its army tab.
+    // Filled by the barracks scene when it lands (unset while there is none): whether it is the
+    // current scene; refresh its active tab and shards badge; reload its reserve list and rebuild
+    // its army tab. The two actions do nothing while the barracks is not the current scene.
+    static inline std::function<bool()> InBarracks;
     static inline std::function<void()> RefreshBarracksTab;
     static inline std::function<void()> ReloadReserveAndArmy;
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardFull_UI.h"
 #include "cards/ComboSlotUI.h"
+#include "cards/PopupFindCard.h"
 #include "cards/PopupFullCardInfo.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -240,6 +242,26 @@ TEST_F(CardScreenTest, AnOpenPopupAskedForACardOfAnUnknownTypeKeepsItsCard) {
     popup->PopulateWithCardInfo(std::make_shared<CardRuntime>(unknown));
     EXPECT_EQ(popup->_card, card);
     EXPECT_FALSE(popup->IsClosed());
+}
+
+}  // namespace
+}  // namespace card_screens_test
+
+namespace card_screens_test {
+namespace {
+
+TEST_F(CardScreenTest, TheFoundCardPopupRevealsTheCardGrowingFromSmall) {
+    PopupFindCard* found = nullptr;
+    Scene().OpenPopup<PopupFindCard>("PopupFindCard", [&found](PopupFindCard* p) { found = p; });
+    ASSERT_TRUE(app.RunUntil([&] { return found != nullptr; }));
+    auto card = OfType(kHero);
+    found->LoadCardInfo(card);
+    auto* view = found->Parent->GetComponentInChildren<CardFull_UI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->card(), card);
+    EXPECT_FLOAT_EQ(view->transform()->localScale.x, 0.1f);
+    app.Advance(found->Duration + 0.2);
+    EXPECT_FLOAT_EQ(view->transform()->localScale.x, 2.0f);
 }
 
 }  // namespace
