@@ -29,4 +29,14 @@ ImageArt IconUI(const std::string& graphicPartName) {
     return graphics ? graphics->GetIconUI(graphicPartName) : ImageArt{};
 }
 
+ImageArt ComboIcon(const std::string& graphicPartName) {
+    auto* graphics = Graphics();
+    return graphics ? graphics->GetComboIcon(graphicPartName) : ImageArt{};
+}
+
+ImageArt FractionIcon(const std::string& fraction) {
+    auto* graphics = Graphics();
+    return graphics ? graphics->GetFractionIcon(fraction) : ImageArt{};
+}
+
 }  // namespace Kestrune::CardArt

@@ -11,5 +11,7 @@ ImageArt CardImage(const std::string& graphicPartName, bool withoutParallax);
 ImageArt CardImageUI(const std::string& graphicPartName);
 CardShirtArt CardShirt(int cardTypeId);
 ImageArt IconUI(const std::string& graphicPartName);
+ImageArt ComboIcon(const std::string& graphicPartName);
+ImageArt FractionIcon(const std::string& fraction);
 
 }  // namespace Kestrune::CardArt

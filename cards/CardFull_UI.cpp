@@ -98,6 +98,15 @@ void CardFull_UI::OnDestroy() {
     engine::Tweens::CompleteAndKillAll(gameObject());
 }
 
+void CardFull_UI::OnBackToPool() {
+    follow_.Reset();
+    _cardViewEvent.RemoveAllListeners();
+    DropedBack.RemoveAllListeners();
+    CardChangePosition.RemoveAllListeners();
+    if (button) button->onClick.RemoveAllListeners();
+    engine::Tweens::CompleteAndKillAll(gameObject());
+}
+
 CardFull_UI* CardFull_UI::Build(engine::GameObject* parent, const std::string& name) {
     namespace ui = Kestrune::UiBuild;
     auto* root = ui::Child(parent, name, {0, 0}, {260, 360});

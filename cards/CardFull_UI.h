@@ -29,8 +29,9 @@
 #include "model/player/Stat.h"
 #include "widgets/ChangePosition.h"
 #include "widgets/NumberFormat.h"
+#include "widgets/PoolElement.h"
 
-class CardFull_UI : public engine::Behaviour {
+class CardFull_UI : public engine::Behaviour, public Pool::IPooledView {
 public:
     // Set in the template.
     engine::Ref<engine::Text> healthText;
@@ -68,6 +69,9 @@ public:
     void UpdateStatText(engine::Text* text, const Kestrune::Stat* stat);
 
     void OnDestroy() override;
+    // Given back to its pool: it stops following its card and drops the hosts' click listeners,
+    // so a parked or reused view never reacts for the card it showed; its art stays for reuse.
+    void OnBackToPool() override;
 
     // The template "Cards/CardFull_UI".
     static CardFull_UI* Build(engine::GameObject* parent, const std::string& name);

@@ -57,6 +57,13 @@ void CardIconUI::OnDestroy() {
     engine::Tweens::CompleteAndKillAll(gameObject());
 }
 
+void CardIconUI::OnBackToPool() {
+    follow_.Reset();
+    DropedBack.RemoveAllListeners();
+    CardChangePosition.RemoveAllListeners();
+    engine::Tweens::CompleteAndKillAll(gameObject());
+}
+
 CardIconUI* CardIconUI::Build(engine::GameObject* parent, const std::string& name) {
     namespace ui = UiBuild;
     auto* root = ui::Child(parent, name, {0, 0}, {180, 180});

@@ -19,10 +19,11 @@
 #include "model/cards/CardRuntime.h"
 #include "model/player/Stat.h"
 #include "widgets/ChangePosition.h"
+#include "widgets/PoolElement.h"
 
 namespace Kestrune {
 
-class CardIconUI : public engine::Behaviour {
+class CardIconUI : public engine::Behaviour, public Pool::IPooledView {
 public:
     // Set in the template.
     engine::Ref<engine::Image> pictureSprite;
@@ -48,6 +49,8 @@ public:
     // Shows the card and follows its level.
     virtual void PopulateWithInfo(std::shared_ptr<CardRuntime> card);
     void OnDestroy() override;
+    // Given back to its pool: it stops following its card's level and drops the drag listeners.
+    void OnBackToPool() override;
 
     // Glow shown and shadow hidden when enabled, the reverse otherwise.
     void SetHighlightingEnabled(bool enabled);

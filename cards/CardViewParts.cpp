@@ -7,6 +7,7 @@
 #include "cards/PopupFullCardInfo.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "model/player/Player.h"
 
@@ -64,6 +65,12 @@ void OpenCardInfo(const std::function<std::shared_ptr<CardRuntime>()>& cardNow) 
     auto* controller = GameController::instance.get();
     BaseScene* scene = controller ? controller->scene() : nullptr;
     if (!scene) return;
+    std::shared_ptr<CardRuntime> now = cardNow();
+    if (!now || !now->CardType()) {
+        engine::Log::Write("CardView: card type " + std::to_string(now ? now->CardTypeId() : 0) +
+                           " is not in the static data; no card info opened");
+        return;
+    }
     scene->OpenPopup<PopupFullCardInfo>("PopUpCardInfo", [cardNow](PopupFullCardInfo* popup) {
         if (popup) popup->PopulateWithCardInfo(cardNow());
     });

@@ -8,7 +8,9 @@
 #include "core/controller/BaseScene.h"
 #include "core/hooks/AnswerHooks.h"
 #include "engine/ui/Button.h"
+#include "engine/log/Log.h"
 #include "model/cards/CardRuntime.h"
+#include "widgets/CardLinks.h"
 
 namespace Kestrune {
 namespace {
@@ -27,6 +29,19 @@ void ShowFoundCard(BaseScene& scene, std::shared_ptr<CardType> cardType) {
     });
 }
 
+// A card reward: the card info popup of a card built from the resource; a card of a type the static
+// data lacks opens nothing.
+void OpenCardInfo(BaseScene& scene, const std::shared_ptr<ResourceRuntime>& resource) {
+    if (!resource || !resource->cardType) {
+        engine::Log::Write("Cards: the card reward names no card type of the static data; nothing opened");
+        return;
+    }
+    auto card = std::make_shared<CardRuntime>(*resource);
+    scene.OpenPopup<PopupFullCardInfo>("PopupCardInfo", [card](PopupFullCardInfo* popup) {
+        if (popup) popup->PopulateWithCardInfo(card);
+    });
+}
+
 }  // namespace
 
 void RegisterCards() {
@@ -34,6 +49,7 @@ void RegisterCards() {
     RegisterPopupFindCardTemplate();
     RegisterPopupFullCardInfoTemplates();
     AnswerHooks::ShowFoundCard.Install(&ShowFoundCard);
+    CardLinks::OpenCardInfo = &OpenCardInfo;
 }
 
 }  // namespace Kestrune

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the card screens: the card view templates, the found-card and card info popups, and
-// the found-card popup that answers open. Process-wide; the app and test fixtures call it once
+// the found-card popup that answers open, and gives the widgets the card info popup of card
+// rewards. Process-wide; the app and test fixtures call it once
 // before the first scene.
 namespace Kestrune {
 

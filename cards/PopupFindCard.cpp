@@ -2,14 +2,27 @@
 
 #include <string>
 
+#include "cards/CardFull_UI.h"
 #include "core/controller/UiBuild.h"
 #include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 
-void PopupFindCard::LoadCardInfo(std::shared_ptr<Kestrune::CardRuntime> card) {
-    engine::Log::Write("PopupFindCard: the card reveal is not built yet; would reveal card type " +
-                       std::to_string(card ? card->CardTypeId() : 0));
+void PopupFindCard::LoadCardInfo(std::shared_ptr<Kestrune::CardRuntime> shown) {
+    if (!shown || !Parent) return;
+    auto* view = engine::Instantiate<CardFull_UI>(revealedCard, Parent->transform());
+    if (!view) return;
+    view->transform()->localScale = {0.1f, 0.1f, 1};
+    view->PopulateWithInfo(std::move(shown), false);
+    engine::Ref<CardFull_UI> ref(view);
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Scale(view->transform(), engine::Vector3{2, 2, 2}, Duration))
+        .AppendCallback([ref] {
+            if (ref && ref->ps_Salute) ref->ps_Salute->Play();
+        })
+        .SetTarget(view->gameObject());
 }
 
 namespace Kestrune {
@@ -20,7 +33,8 @@ engine::GameObject* BuildPopupFindCard() {
     auto* popup = root->AddComponent<PopupFindCard>();
     auto* window = PopupFrame::Build(popup, root, {1200, 1600});
     popup->text = UiBuild::AddText(UiBuild::Child(window, "text", {0, 680}, {1100, 140}), "New card!", 64);
-    UiBuild::Child(window, "Parent", {0, 0}, {800, 1100});
+    popup->Parent = UiBuild::Child(window, "Parent", {0, 0}, {800, 1100});
+    popup->revealedCard = engine::Resources::Load("Cards/CardFull_UI");
     // Covers the whole popup, so that a tap anywhere reaches the opener's button.
     auto* tap = UiBuild::Stretched(root, "button");
     UiBuild::AddImage(tap, {0, 0, 0, 0});

@@ -31,7 +31,8 @@ void TabController::SetActive(engine::GameObject* tab) {
     if (!tab) return;
     for (auto& listed : TabsList)
         if (listed) listed->SetActive(false);
-    if (auto* current = currentTab.Get()) {
+    // The tab already shown keeps its content on: hiding it for a moment would reset its widgets.
+    if (auto* current = currentTab.Get(); current && current != tab->transform()) {
         if (auto* content = ContentOf(current)) content->SetActive(false);
         StyleTab(current, false);
     }

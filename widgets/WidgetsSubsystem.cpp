@@ -7,9 +7,11 @@
 #include "core/hooks/AnswerHooks.h"
 #include "core/popups/PopupFrame.h"
 #include "engine/resources/Resources.h"
+#include "widgets/Pool.h"
 #include "widgets/PopupUseItem.h"
 #include "widgets/RewardIconUI.h"
 #include "widgets/UI_ResourceIcon.h"
+#include "widgets/ValueWidgetTemplates.h"
 
 namespace Kestrune {
 namespace {
@@ -32,6 +34,8 @@ T* SwitchedOn(engine::GameObject* go) {
 }  // namespace
 
 void RegisterWidgets() {
+    Pool::RegisterPool();
+    RegisterValueWidgetTemplates();
     RegisterPopupUseItemTemplates();
     engine::Resources::Register(PopupFrame::kRewardIconPath, BuildRewardIcon);
     PopupFrame::FillResourceIcon.Install([](engine::GameObject* go, std::shared_ptr<ResourceRuntime> resource) {

@@ -119,7 +119,7 @@ SampleAnswer LoggedIn(SampleServer& server, json::object& state, const std::stri
                       {"ChatServerIP", "127.0.0.1"},
                       {"ChatServerPort", "45001"},
                       {"PlayerLanguage", "EN"},
-                      {"Player", BuildPlayerState(server, id, name, Number(player, "PlayerWay"))}};
+                      {"Player", PlayerBlock(server, id)}};
     return {200, json::serialize(body)};
 }
 

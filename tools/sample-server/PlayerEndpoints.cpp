@@ -25,6 +25,21 @@ std::pair<std::string, int> Identity(SampleServer& server, int playerId) {
     return {Text(player->as_object(), "Name"), way && way->is_int64() ? int(way->as_int64()) : 0};
 }
 
+}  // namespace
+
+json::object& PlayerBlock(SampleServer& server, int playerId) {
+    json::value& players = server.state()["playerStates"];
+    if (!players.is_object()) players = json::object();
+    const std::string key = std::to_string(playerId);
+    auto [name, way] = Identity(server, playerId);
+    json::value& block = players.as_object()[key];
+    if (!block.is_object()) block = BuildPlayerState(server, playerId, name, way);
+    block.as_object()["Name"] = name;
+    return block.as_object();
+}
+
+namespace {
+
 SampleAnswer GetPlayer(const json::object& data, SampleServer& server) {
     std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
     if (!id) {
@@ -33,8 +48,7 @@ SampleAnswer GetPlayer(const json::object& data, SampleServer& server) {
                           {"ErrorCode", "SESSION_EXPIRED"}};
         return {200, json::serialize(body)};
     }
-    auto [name, way] = Identity(server, *id);
-    json::object body{{"Success", "true"}, {"Player", BuildPlayerState(server, *id, name, way)}};
+    json::object body{{"Success", "true"}, {"Player", PlayerBlock(server, *id)}};
     return {200, json::serialize(body)};
 }
 

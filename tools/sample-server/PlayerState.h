@@ -16,6 +16,11 @@ class SampleServer;
 boost::json::object BuildPlayerState(const SampleServer& server, int playerId, const std::string& name,
                                      int playerWay);
 
+// The stored block of a player, made from the data files at its first use and changed by the
+// endpoints that act on the player (cards, items); it lives in the server's state. The name is
+// taken from the login each time.
+boost::json::object& PlayerBlock(SampleServer& server, int playerId);
+
 // "api/GetPlayer": the block of the session's player; an unknown session gets "SESSION_EXPIRED".
 void RegisterPlayerEndpoints(SampleServer& server);
 

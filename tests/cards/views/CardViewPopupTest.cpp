@@ -115,6 +115,17 @@ TEST_F(CardViewPopupTest, BasePreviewOpensTheCardInfoPopupAndItsRemovalNothing) 
     EXPECT_EQ(engine::FindObjectOfType<PopupFullCardInfo>(), nullptr);
 }
 
+TEST_F(CardViewPopupTest, ACardOfATypeTheStaticDataLacksOpensNoCardInfo) {
+    auto* view = Make<CardView>("Cards/CardView", city->GetCanvasGroup()->transform());
+    view->FillCard(std::make_shared<Kestrune::CardRuntime>(cards_test::Owned(3, 999)));
+    view->SetBasePreview(true);
+    engine::LogCapture log;
+    ASSERT_TRUE(ui.Click(view->gameObject()));
+    app.Advance(1);
+    EXPECT_EQ(engine::FindObjectOfType<PopupFullCardInfo>(), nullptr);
+    EXPECT_TRUE(log.Contains("card type 0 is not in the static data"));
+}
+
 TEST_F(CardViewPopupTest, ThreeDimensionalCardsOfACoveredPopupAreOffUntilItIsOnTopAgain) {
     auto* lower = Open<PopupWithCard>("PopupWithCard");
     ASSERT_NE(lower, nullptr);

@@ -1,0 +1,154 @@
+// The sample server's card operations as the client meets them: each applies its rule to the
+// stored player and answers with the player block, so the client's copy shows the change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/login/LoginHandler.h"
+#include "core/net/IOManager.h"
+#include "records/CardRequests.h"
+#include "tests/model/player/PlayerTestSupport.h"
+#include "tools/sample-server/SampleServer.h"
+
+// What the item popup sends to buy an item (the popup itself does not send it yet).
+struct BuyItem : SimpleData {
+    int boxType = 0;
+    int count = 1;
+    std::string itemType;
+    std::string useType = "BUY";
+};
+KESTRUNE_RECORD(BuyItem, (SimpleData), (boxType, count, itemType, useType));
+
+namespace {
+
+using Kestrune::CardRuntime;
+
+class SampleCardEndpointsTest : public player_test::PlayerTest {
+protected:
+    static void SetUpTestSuite() {
+        Kestrune::Tools::SampleServerOptions options;
+        options.requestSalt = kRequestSalt;
+        options.loginSalt = Kestrune::ClientSettings::Current().loginSalt;
+        sample = new Kestrune::Tools::SampleServer(options);
+        ASSERT_TRUE(sample->Start());
+    }
+    static void TearDownTestSuite() {
+        delete sample;
+        sample = nullptr;
+    }
+
+    void SetUp() override {
+        // The tests share one device and so one player: each starts it from the data files again.
+        sample->state().erase("playerStates");
+        Kestrune::ClientSettings::Current().server = sample->baseUrl();
+        LoadStaticData();
+        auto record = std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FAST);
+        static bool known = false;
+        record->newPlayer = !known;
+        record->PlayerName = "Sigrid";
+        known = true;
+        bool done = false, loggedIn = false;
+        Kestrune::IOManager::Instance().LoginHandler()->LoginSender(record, [&](bool ok) {
+            loggedIn = ok;
+            done = true;
+        });
+        ASSERT_TRUE(Wait(done));
+        ASSERT_TRUE(loggedIn);
+        ASSERT_TRUE(Post<EmptyResponse>("api/GetPlayer", std::make_shared<SimpleData>()));
+    }
+
+    // Posts the record and waits for the handled answer.
+    template <class Answer>
+    std::shared_ptr<Answer> Post(const std::string& endpoint, std::shared_ptr<RequestData> data) {
+        std::shared_ptr<Answer> answer;
+        bool done = false;
+        Kestrune::IOManager::Instance().SendNewRequest<Answer>(endpoint, data, [&](std::shared_ptr<Answer> a) {
+            answer = std::move(a);
+            done = true;
+        });
+        EXPECT_TRUE(Wait(done));
+        return answer;
+    }
+    std::shared_ptr<CardRuntime> Reserve(int id) {
+        for (const auto& card : ThePlayer().cardsInReserv)
+            if (card->Id() == id) return card;
+        return nullptr;
+    }
+    int Amount(const std::string& type) { return Resource(type) ? Resource(type)->Amount() : -1; }
+    static int Base(const CardRuntime& card, const char* stat) { return (*card.namedStats.Find(stat))->BaseValue(); }
+
+    static inline Kestrune::Tools::SampleServer* sample = nullptr;
+};
+
+TEST_F(SampleCardEndpointsTest, ImproveCardSpendsDustAndGoldAndLevelsTheCardInTheReserveAndTheArmy) {
+    auto data = std::make_shared<Kestrune::UpgradeCardData>();
+    data->cardID = 5001;  // Ragna, rarity 5, level 4 with 120 experience; 1200 to level 5
+    data->items = {{"Dust common", 108}, {"Dust epic", 0}};
+    auto answer = Post<Kestrune::UpgradeCardResponse>("/api/ImproveCard", data);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->Success, "true");
+    ASSERT_TRUE(answer->Card);
+    EXPECT_EQ(Amount("Dust common"), 150 - 108);
+    EXPECT_EQ(Amount("Money"), 12800 - 1080 * 5);
+    auto card = Reserve(5001);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Base(*card, "LEVEL"), 5);
+    EXPECT_EQ(Base(*card, "EXPERIENCE"), 0);
+    EXPECT_EQ(Base(*ThePlayer().defaultArmy()->ArmySquads.at(0)->squadMembers.at(0), "LEVEL"), 5);
+
+    data->items = {{"Dust common", 1000}};
+    auto refused = Post<Kestrune::UpgradeCardResponse>("/api/ImproveCard", data);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Success, "false");
+    EXPECT_EQ(Amount("Dust common"), 42) << "a refused level-up spends nothing";
+}
+
+TEST_F(SampleCardEndpointsTest, EvolveCardCreatesACardFromShardsOnceAndRefusesAnEvolveBelowTheCap) {
+    auto create = std::make_shared<Kestrune::MergeCardsData>();
+    create->cardTypeID = 108;  // Astrid: 10 "Shard Astrid"
+    auto answer = Post<Kestrune::UpgradeCardResponse>("/api/EvolveCard", create);
+    ASSERT_TRUE(answer && answer->Card) << (answer ? answer->Error : "no answer");
+    EXPECT_EQ(answer->Success, "true");
+    EXPECT_EQ(answer->ObtainedCards.size(), 1u);
+    ASSERT_TRUE(Reserve(answer->Card->ID));
+    EXPECT_EQ(Reserve(answer->Card->ID)->CardTypeId(), 108);
+    EXPECT_EQ(Amount("Shard Astrid"), 2);
+    auto again = Post<Kestrune::UpgradeCardResponse>("/api/EvolveCard", create);
+    EXPECT_EQ(again->Success, "false");
+    EXPECT_EQ(again->Error, "IMPROVE_CARD_EXISTS");
+
+    auto evolve = std::make_shared<Kestrune::MergeCardsData>();
+    evolve->cardID = 5001;
+    EXPECT_EQ(Post<Kestrune::UpgradeCardResponse>("/api/EvolveCard", evolve)->Success, "false");
+    EXPECT_EQ(Reserve(5001)->EvolutionTier(), 1);
+}
+
+TEST_F(SampleCardEndpointsTest, DisenchantCardTurnsAReserveCardIntoDustButNotOneInAnArmy) {
+    auto data = std::make_shared<DisenchantData>();
+    data->cardID = 5005;
+    auto answer = Post<EmptyResponse>("/api/DisenchantCard", data);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Success, "true");
+    EXPECT_FALSE(Reserve(5005));
+    EXPECT_EQ(Amount("Dust common"), 150 + 15);
+
+    data->cardID = 5001;  // leads the first squad
+    EXPECT_EQ(Post<EmptyResponse>("/api/DisenchantCard", data)->Success, "false");
+    EXPECT_TRUE(Reserve(5001));
+}
+
+TEST_F(SampleCardEndpointsTest, BuyingForGemsTakesTheRoundedUpPriceAndRefusesWhatThePlayerCannotPay) {
+    auto data = std::make_shared<BuyItem>();
+    data->itemType = "Card Sigrun";  // 450 gems; the player holds 250
+    EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "false");
+    EXPECT_EQ(ThePlayer().gemsAmount(), 250);
+
+    data->itemType = "Mana bottle";  // 20 gems
+    EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "true");
+    EXPECT_EQ(ThePlayer().gemsAmount(), 230);
+    EXPECT_EQ(Amount("Mana bottle"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,428 @@
+#include "tools/sample-server/CardEndpoints.h"
+
+#include <boost/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/PlayerState.h"
+#include "tools/sample-server/SampleServer.h"
+
+namespace Kestrune::Tools {
+namespace {
+
+namespace json = boost::json;
+
+// --- reading the data ---------------------------------------------------------------------------
+
+std::string Text(const json::object& o, const char* key) {
+    const json::value* v = o.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+int64_t Int(const json::value* v) {
+    if (!v) return 0;
+    if (v->is_int64()) return v->as_int64();
+    if (v->is_uint64()) return int64_t(v->as_uint64());
+    if (v->is_double()) return int64_t(v->as_double());
+    return 0;
+}
+int64_t Int(const json::object& o, const char* key) { return Int(o.if_contains(key)); }
+
+double Real(const json::object& o, const char* key) {
+    const json::value* v = o.if_contains(key);
+    if (!v) return 0;
+    return v->is_double() ? v->as_double() : double(Int(v));
+}
+
+json::array& ArrayIn(json::object& o, const char* key) {
+    json::value& v = o[key];
+    if (!v.is_array()) v = json::array();
+    return v.as_array();
+}
+
+json::value ReadStatic(const SampleServer& server, const char* file) {
+    boost::system::error_code ec;
+    json::value v = json::parse(server.ReadDataFile(std::string("static/") + file), ec);
+    return ec ? json::value() : v;
+}
+
+const json::object* CardType(const json::value& types, int64_t id) {
+    const json::value* list = types.is_object() ? types.as_object().if_contains("_cardTypes") : nullptr;
+    if (!list || !list->is_array()) return nullptr;
+    for (const json::value& t : list->as_array())
+        if (t.is_object() && Int(t.as_object(), "CardTypeId") == id) return &t.as_object();
+    return nullptr;
+}
+
+const json::object* Tier(const json::object& type, int64_t tier) {
+    const json::value* tiers = type.if_contains("Evolutions");
+    if (!tiers || !tiers->is_array()) return nullptr;
+    for (const json::value& e : tiers->as_array())
+        if (e.is_object() && Int(e.as_object(), "Tier") == tier) return &e.as_object();
+    return nullptr;
+}
+
+const json::object* ItemType(const json::value& items, const std::string& type) {
+    if (!items.is_array()) return nullptr;
+    for (const json::value& i : items.as_array())
+        if (i.is_object() && Text(i.as_object(), "Type") == type) return &i.as_object();
+    return nullptr;
+}
+
+// A list of resource records ({"Type", "Amount": {"baseValue"}}) of a tier; empty when absent.
+json::array Resources(const json::object* tier, const char* key) {
+    const json::value* list = tier ? tier->if_contains(key) : nullptr;
+    return list && list->is_array() ? list->as_array() : json::array();
+}
+
+int64_t NeededCount(const json::value& entry) {
+    const json::value* amount = entry.is_object() ? entry.as_object().if_contains("Amount") : nullptr;
+    return amount && amount->is_object() ? Int(amount->as_object(), "baseValue") : 0;
+}
+
+// --- the stored player --------------------------------------------------------------------------
+
+json::object Stat(const std::string& name, int64_t base, int64_t min, int64_t max) {
+    return {{"baseValue", base}, {"effectiveValue", base}, {"maxValue", max}, {"minValue", min}, {"type", name}};
+}
+
+// The inventory entry of an item type; a new one of 0 when the player has none.
+json::object& Item(json::object& player, const std::string& type) {
+    json::array& inventory = ArrayIn(player, "Inventory");
+    for (json::value& i : inventory)
+        if (i.is_object() && Text(i.as_object(), "Type") == type) return i.as_object();
+    inventory.push_back(json::object{{"Amount", Stat("Amount", 0, 0, 2147483647)},
+                                     {"CardTypeID", 0},
+                                     {"Type", type},
+                                     {"EnergyProperty", nullptr}});
+    return inventory.back().as_object();
+}
+
+int64_t Held(json::object& player, const std::string& type) {
+    json::value& amount = Item(player, type)["Amount"];
+    return amount.is_object() ? Int(amount.as_object(), "baseValue") : 0;
+}
+
+void Give(json::object& player, const std::string& type, int64_t count) {
+    json::value& amount = Item(player, type)["Amount"];
+    if (!amount.is_object()) amount = Stat("Amount", 0, 0, 2147483647);
+    const int64_t now = Int(amount.as_object(), "baseValue") + count;
+    amount.as_object()["baseValue"] = now;
+    amount.as_object()["effectiveValue"] = now;
+}
+
+json::object* ReserveCard(json::object& player, int64_t id) {
+    for (json::value& c : ArrayIn(player, "Reserve"))
+        if (c.is_object() && Int(c.as_object(), "ID") == id) return &c.as_object();
+    return nullptr;
+}
+
+json::object& StatOf(json::object& card, const char* name) {
+    json::value& stats = card["Stats"];
+    if (!stats.is_object()) stats = json::object();
+    json::value& stat = stats.as_object()[name];
+    if (!stat.is_object()) stat = Stat(name, 0, 0, 1000000);
+    return stat.as_object();
+}
+
+void SetBase(json::object& card, const char* name, int64_t value) {
+    json::object& stat = StatOf(card, name);
+    stat["baseValue"] = value;
+    stat["effectiveValue"] = value;
+}
+
+// The armies hold their own copies of reserve cards: they follow every change.
+void CopyIntoArmies(json::object& player, const json::object& card) {
+    const int64_t id = Int(card, "ID");
+    for (json::value& army : ArrayIn(player, "Armies")) {
+        json::value* squads = army.is_object() ? army.as_object().if_contains("Squads") : nullptr;
+        if (!squads || !squads->is_array()) continue;
+        for (json::value& squad : squads->as_array()) {
+            json::value* cards = squad.is_object() ? squad.as_object().if_contains("Cards") : nullptr;
+            if (!cards || !cards->is_array()) continue;
+            for (json::value& c : cards->as_array())
+                if (c.is_object() && Int(c.as_object(), "ID") == id) c = card;
+        }
+    }
+}
+
+bool InArmy(json::object& player, int64_t id) {
+    for (json::value& army : ArrayIn(player, "Armies")) {
+        json::value* squads = army.is_object() ? army.as_object().if_contains("Squads") : nullptr;
+        if (!squads || !squads->is_array()) continue;
+        for (json::value& squad : squads->as_array()) {
+            json::value* cards = squad.is_object() ? squad.as_object().if_contains("Cards") : nullptr;
+            if (!cards || !cards->is_array()) continue;
+            for (json::value& c : cards->as_array())
+                if (c.is_object() && Int(c.as_object(), "ID") == id) return true;
+        }
+    }
+    return false;
+}
+
+// --- answers ------------------------------------------------------------------------------------
+
+SampleAnswer Refused(const std::string& error) {
+    return {200, json::serialize(json::object{{"Success", "false"}, {"Error", error}})};
+}
+
+SampleAnswer Done(json::object& player, json::object extra = {}) {
+    extra["Success"] = "true";
+    extra["Player"] = player;
+    return {200, json::serialize(extra)};
+}
+
+json::object* SessionPlayer(const json::object& data, SampleServer& server) {
+    std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
+    return id ? &PlayerBlock(server, *id) : nullptr;
+}
+
+const char* kExpired = "Your session has expired. Please log in again.";
+
+// --- level-up -----------------------------------------------------------------------------------
+
+// Dust gives its experience; gold pays experience x rarity; the card levels while its experience
+// covers the level table's step, up to its level cap.
+SampleAnswer ImproveCard(const json::object& data, SampleServer& server) {
+    json::object* player = SessionPlayer(data, server);
+    if (!player) return Refused(kExpired);
+    json::object* card = ReserveCard(*player, Int(data, "cardID"));
+    if (!card) return Refused("No such card.");
+    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
+    const json::value items = ReadStatic(server, "MakeItemTypes.do.json");
+    const json::object* type = CardType(types, Int(*card, "TypeID"));
+    const int64_t rarity = type ? Int(*type, "Rarity") : 0;
+    int64_t exp = 0;
+    const json::value* spent = data.if_contains("items");
+    if (spent && spent->is_array()) {
+        for (const json::value& row : spent->as_array()) {
+            if (!row.is_object()) continue;
+            const std::string dust = Text(row.as_object(), "type");
+            const int64_t count = Int(row.as_object(), "count");
+            if (count <= 0) continue;
+            const json::object* dustType = ItemType(items, dust);
+            const json::value* props = dustType ? dustType->if_contains("DustProperties") : nullptr;
+            if (!props || !props->is_object()) return Refused(dust + " is no dust.");
+            if (Held(*player, dust) < count) return Refused("Not enough " + dust + ".");
+            exp += count * Int(props->as_object(), "Exp");
+        }
+    }
+    if (exp <= 0) return Refused("No dust given.");
+    const int64_t cost = exp * rarity;
+    if (Held(*player, "Money") < cost) return Refused("Not enough gold.");
+    if (spent && spent->is_array())
+        for (const json::value& row : spent->as_array())
+            if (row.is_object() && Int(row.as_object(), "count") > 0)
+                Give(*player, Text(row.as_object(), "type"), -Int(row.as_object(), "count"));
+    Give(*player, "Money", -cost);
+
+    const json::value table = ReadStatic(server, "MakeExpLevels.do.json");
+    const json::value* byRarity =
+        table.is_object() && table.as_object().contains("rarity") && table.at("rarity").is_object()
+            ? table.at("rarity").as_object().if_contains(std::to_string(rarity))
+            : nullptr;
+    json::object& level = StatOf(*card, "LEVEL");
+    int64_t lvl = Int(level, "baseValue");
+    const int64_t cap = Int(level, "maxValue");
+    int64_t experience = Int(StatOf(*card, "EXPERIENCE"), "baseValue") + exp;
+    int64_t attack = Int(StatOf(*card, "ATTACK"), "baseValue");
+    int64_t health = Int(StatOf(*card, "HEALTH"), "baseValue");
+    while (lvl < cap && byRarity && byRarity->is_object()) {
+        const json::value* step = byRarity->as_object().if_contains(std::to_string(lvl));
+        if (!step || !step->is_object()) break;
+        const int64_t need = Int(step->as_object(), "expToLevel");
+        if (experience < need) break;
+        experience -= need;
+        attack = int64_t(std::floor(float(Real(step->as_object(), "modAttack")) * float(attack)));
+        health = int64_t(std::floor(float(Real(step->as_object(), "modHealth")) * float(health)));
+        ++lvl;
+    }
+    SetBase(*card, "LEVEL", lvl);
+    SetBase(*card, "EXPERIENCE", experience);
+    SetBase(*card, "ATTACK", attack);
+    SetBase(*card, "HEALTH", health);
+    CopyIntoArmies(*player, *card);
+    return Done(*player, {{"Card", *card}});
+}
+
+// --- evolve and create --------------------------------------------------------------------------
+
+bool HoldsAll(json::object& player, const json::array& needs) {
+    for (const json::value& need : needs)
+        if (need.is_object() && Held(player, Text(need.as_object(), "Type")) < NeededCount(need)) return false;
+    return true;
+}
+
+void Spend(json::object& player, const json::array& needs) {
+    for (const json::value& need : needs)
+        if (need.is_object()) Give(player, Text(need.as_object(), "Type"), -NeededCount(need));
+}
+
+SampleAnswer Evolve(json::object& player, json::object& card, const json::value& types) {
+    const json::object* type = CardType(types, Int(card, "TypeID"));
+    const int64_t tier = Int(card, "Evolution");
+    const json::object* next = type ? Tier(*type, tier + 1) : nullptr;
+    if (!next) return Refused("The card is at its last tier.");
+    json::object& level = StatOf(card, "LEVEL");
+    if (Int(level, "baseValue") < Int(level, "maxValue")) return Refused("The card is below its level cap.");
+    const json::array needs = Resources(next, "ResourcesNeeded");
+    if (!HoldsAll(player, needs)) return Refused("Not enough resources to evolve.");
+    Spend(player, needs);
+    card["Evolution"] = tier + 1;
+    level["maxValue"] = Int(*next, "MaxLevel");
+    if (Int(*next, "Speed") > 0) SetBase(card, "SPEED", Int(*next, "Speed"));
+    CopyIntoArmies(player, card);
+    return Done(player, {{"Card", card}});
+}
+
+int64_t NextCardId(json::object& player) {
+    int64_t id = 5000;
+    for (json::value& c : ArrayIn(player, "Reserve"))
+        if (c.is_object()) id = std::max(id, Int(c.as_object(), "ID"));
+    return id + 1;
+}
+
+json::object NewCard(json::object& player, const json::object& type) {
+    const json::object* first = Tier(type, 1);
+    json::object stats{{"HEALTH", Stat("HEALTH", Int(type, "Health"), 0, 1000000)},
+                       {"ATTACK", Stat("ATTACK", Int(type, "Attack"), 0, 1000000)},
+                       {"EXPERIENCE", Stat("EXPERIENCE", 0, 0, 1000000)},
+                       {"LEVEL", Stat("LEVEL", 1, 1, first ? Int(*first, "MaxLevel") : 1)},
+                       {"SPEED", Stat("SPEED", Int(type, "Speed"), 0, 100)}};
+    return {{"Evolution", 1}, {"ID", NextCardId(player)}, {"Locked", false}, {"OnMission", false}, {"Path", 1},
+            {"Position", 0}, {"Price", 0}, {"Rarity", Int(type, "Rarity")}, {"Stats", stats},
+            {"TypeID", Int(type, "CardTypeId")}};
+}
+
+json::array Obtained(int64_t cardTypeId) {
+    return {json::object{{"Type", "Card"}, {"CardTypeID", cardTypeId}, {"Amount", Stat("Amount", 1, 0, 2147483647)}}};
+}
+
+// A card of a type the reserve holds none of, for its first tier's shards.
+SampleAnswer Create(json::object& player, int64_t typeId, const json::value& types) {
+    const json::object* type = CardType(types, typeId);
+    const json::object* first = type ? Tier(*type, 1) : nullptr;
+    const json::array needs = Resources(first, "ResourcesNeeded");
+    if (!type || needs.empty()) return Refused("This card cannot be made from shards.");
+    for (json::value& c : ArrayIn(player, "Reserve"))
+        if (c.is_object() && Int(c.as_object(), "TypeID") == typeId) return Refused("IMPROVE_CARD_EXISTS");
+    if (!HoldsAll(player, needs)) return Refused("Not enough shards.");
+    Spend(player, needs);
+    json::object card = NewCard(player, *type);
+    ArrayIn(player, "Reserve").push_back(card);
+    return Done(player, {{"Card", card}, {"ObtainedCards", Obtained(typeId)}});
+}
+
+SampleAnswer EvolveCard(const json::object& data, SampleServer& server) {
+    json::object* player = SessionPlayer(data, server);
+    if (!player) return Refused(kExpired);
+    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
+    if (const int64_t id = Int(data, "cardID"); id > 0) {
+        json::object* card = ReserveCard(*player, id);
+        return card ? Evolve(*player, *card, types) : Refused("No such card.");
+    }
+    return Create(*player, Int(data, "cardTypeID"), types);
+}
+
+// --- disenchant ---------------------------------------------------------------------------------
+
+void GrantDust(json::object& player, const json::object* tier, int64_t times, json::array& obtained) {
+    for (const json::value& entry : Resources(tier, "ResourcesForDisenchant")) {
+        if (!entry.is_object()) continue;
+        const int64_t count = NeededCount(entry) * times;
+        Give(player, Text(entry.as_object(), "Type"), count);
+        obtained.push_back(json::object{{"Type", Text(entry.as_object(), "Type")},
+                                        {"CardTypeID", 0},
+                                        {"Amount", Stat("Amount", count, 0, 2147483647)}});
+    }
+}
+
+SampleAnswer DisenchantStash(json::object& player, const json::array& stashCards, const json::value& types) {
+    json::array obtained;
+    json::array& stash = ArrayIn(player, "Stash");
+    for (const json::value& wanted : stashCards) {
+        if (!wanted.is_object()) continue;
+        const int64_t typeId = Int(wanted.as_object(), "type");
+        const int64_t count = Int(wanted.as_object(), "count");
+        json::object* entry = nullptr;
+        for (json::value& s : stash)
+            if (s.is_object() && Int(s.as_object(), "TypeID") == typeId) entry = &s.as_object();
+        json::value* amount = entry ? entry->if_contains("Amount") : nullptr;
+        const int64_t held = amount && amount->is_object() ? Int(amount->as_object(), "baseValue") : 0;
+        if (count <= 0 || held < count) return Refused("Not enough stash cards.");
+        amount->as_object()["baseValue"] = held - count;
+        amount->as_object()["effectiveValue"] = held - count;
+        const json::object* type = CardType(types, typeId);
+        GrantDust(player, type ? Tier(*type, 1) : nullptr, count, obtained);
+    }
+    for (auto it = stash.begin(); it != stash.end();) {
+        const json::value* amount = it->is_object() ? it->as_object().if_contains("Amount") : nullptr;
+        if (amount && amount->is_object() && Int(amount->as_object(), "baseValue") <= 0) it = stash.erase(it);
+        else ++it;
+    }
+    return Done(player, {{"ObtainedResources", obtained}});
+}
+
+SampleAnswer DisenchantCard(const json::object& data, SampleServer& server) {
+    json::object* player = SessionPlayer(data, server);
+    if (!player) return Refused(kExpired);
+    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
+    const json::value* stashCards = data.if_contains("stashCards");
+    if (stashCards && stashCards->is_array()) return DisenchantStash(*player, stashCards->as_array(), types);
+    const int64_t id = Int(data, "cardID");
+    json::object* card = ReserveCard(*player, id);
+    if (!card) return Refused("No such card.");
+    if (InArmy(*player, id)) return Refused("The card fights in an army.");
+    const json::object* type = CardType(types, Int(*card, "TypeID"));
+    const json::object* tier = type ? Tier(*type, Int(*card, "Evolution")) : nullptr;
+    json::array obtained;
+    GrantDust(*player, tier, 1, obtained);
+    json::array& reserve = ArrayIn(*player, "Reserve");
+    for (auto it = reserve.begin(); it != reserve.end(); ++it)
+        if (it->is_object() && Int(it->as_object(), "ID") == id) {
+            reserve.erase(it);
+            break;
+        }
+    return Done(*player, {{"ObtainedResources", obtained}});
+}
+
+// --- buying for gems ----------------------------------------------------------------------------
+
+// BUY of an item type for ceil(PriceInGems) gems each; a card item gives a new reserve card.
+SampleAnswer UseItem(const json::object& data, SampleServer& server) {
+    json::object* player = SessionPlayer(data, server);
+    if (!player) return Refused(kExpired);
+    if (Text(data, "useType") != "BUY") return Refused("The sample server only sells items.");
+    const std::string itemType = Text(data, "itemType");
+    const json::value items = ReadStatic(server, "MakeItemTypes.do.json");
+    const json::object* item = ItemType(items, itemType);
+    const int64_t count = std::max<int64_t>(1, Int(data, "count"));
+    if (!item || Real(*item, "PriceInGems") <= 0) return Refused(itemType + " is not for sale.");
+    const int64_t price = int64_t(std::ceil(Real(*item, "PriceInGems"))) * count;
+    if (Held(*player, "Premium money") < price) return Refused("Not enough gems.");
+    Give(*player, "Premium money", -price);
+    if (Text(*item, "ResourceType") != "CARD") {
+        Give(*player, itemType, count);
+        return Done(*player);
+    }
+    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
+    const json::object* type = CardType(types, Int(*item, "CardTypeID"));
+    if (!type) return Refused(itemType + " names no card.");
+    for (int64_t i = 0; i < count; ++i) ArrayIn(*player, "Reserve").push_back(NewCard(*player, *type));
+    return Done(*player, {{"ObtainedCards", Obtained(Int(*type, "CardTypeId"))}});
+}
+
+}  // namespace
+
+void RegisterCardEndpoints(SampleServer& server) {
+    server.OnPost("api/ImproveCard", ImproveCard);
+    server.OnPost("api/EvolveCard", EvolveCard);
+    server.OnPost("api/DisenchantCard", DisenchantCard);
+    server.OnPost("api/UseItem", UseItem);
+}
+
+}  // namespace Kestrune::Tools
