@@ -127,7 +127,8 @@ void GameConfiguration::OnPromos(const engine::json::OrderedMap<std::vector<Shop
 void GameConfiguration::StaticHandler() {
     auto& player = Player::Instance();
     player.Shards.clear();
-    for (const auto& [key, resource] : player.namedResources) {
+    for (const auto& entry : player.namedResources) {
+        const auto& resource = entry.second;  // not a structured binding: clang 14 cannot capture one
         if (!resource || resource->ResourceType != Kestrune::ResourceType::SHARD) continue;
         auto card = std::find_if(cardTypes.begin(), cardTypes.end(),
                                  [&](const auto& c) { return NeedsShard(*c, resource->type); });

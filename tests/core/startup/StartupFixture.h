@@ -87,7 +87,7 @@ protected:
         std::string lines;
         for (const auto& [name, bytes] : bundles) {
             lines += engine::crypto::Md5Hex(bytes) + " " + name + "\n";
-            server.On(kBundles + name, [bytes](const engine::testing::RecordedRequest& r) {
+            server.On(kBundles + name, [bytes = bytes](const engine::testing::RecordedRequest& r) {
                 TestResponse answer;
                 answer.contentType = "application/octet-stream";
                 if (r.method == "HEAD") answer.contentLength = bytes.size();

@@ -1,0 +1,99 @@
+// Writes the seed corpora of the fuzz targets from the sample data into OUT/<target>/:
+// answers built around the sample player's state, the static-data files as they are served, and
+// the content bundles the sample server builds from its listing.
+//
+//   kestrune-fuzz-seeds OUT
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/sample-server/BundleEndpoints.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSampleData = KESTRUNE_SAMPLE_DATA_DIR;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return bool(out);
+}
+
+// Answers of the newer and the older form, each with the sample player's state as "Player".
+std::vector<std::pair<std::string, std::string>> Answers(const std::string& player) {
+    return {
+        {"refresh", R"({"Success":"true","Player":)" + player + "}"},
+        {"newer-everything", R"({"Success":"false","Error":"Not enough gold","ErrorCode":"NO_GOLD",
+            "Player":)" + player + R"(,
+            "ObtainedResources":[{"Type":"Card","CardTypeID":101,"Amount":{"baseValue":3,"maxValue":100}},
+                                 {"Type":"Money","Amount":{"baseValue":50}}],
+            "Defender":{"ID":40,"Type":"D"},"Boss":{"ID":9},
+            "ObtainedCards":[{"Type":"Card","CardTypeID":101}],
+            "DialogMessages":[{"Image":"noimage","Name":{"EN":"Skald"},"Text":{"EN":"Welcome back TutorStash"},
+                               "Rewards":[{"Type":"Card","CardTypeID":101,"Amount":{"baseValue":1}}]},
+                              {"Image":"noimage","Name":{"EN":"Skald"},"Text":{"EN":"CheckBoss RateUs"}}],
+            "Action":"ShowEnduranceBottleDrink",
+            "LevelUp":{"Rewards":[{"Type":"Money","Amount":{"baseValue":50}}]},"VipUp":{"Rewards":[]}})"},
+        {"newer-session-expired", R"({"Success":"false","Error":"Session over","ErrorCode":"SESSION_EXPIRED"})"},
+        {"newer-second-form-error", R"({"Success":"false","error":{"error":"ARENA_NOT_ACCESS"},"Action":"ShowFatgueBottleDrink"})"},
+        {"older-everything", R"({"$type":"EmptyResponseOld","Success":"true","Action":"showLevelup",
+            "PlayerEndurance":"30","PlayerMaxEndurance":"50","PlayerFatigue":"4","PlayerMaxFatigue":"20",
+            "PlayerExperience":"120","PlayerExpToLevel":"200","PlayerLevel":"7","AvaliableUpgradePoints":"2",
+            "PlayerGold":"1000","PlayerTickets":"5","PlayerPremiumMoney":"12",
+            "PlayerBaseRecruitmentSign":"1","PlayerSpecialRecruitmentSign":"-3",
+            "LevelupRewards":[{"Type":"Money","Count":"10"}],
+            "ObtainedRewards":[{"Type":"Card","CardTypeID":"101","Count":"2"},{"Type":"Bless","Count":"1"}],
+            "Messages":[{"Image":"noimage","Name":"Skald","Text":"Hail","Reward":[{"Type":"Money","Count":"5"}]}],
+            "Player":)" + player + "}"},
+        {"older-bottle", R"({"Success":"FALSE","Error":"DRINK_BOTTLE","Action":"showFatgueBottleDrink","PlayerGold":"x"})"},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: kestrune-fuzz-seeds OUT\n";
+        return 2;
+    }
+    const fs::path out = argv[1];
+    std::vector<std::pair<fs::path, std::string>> files;
+
+    std::string player = ReadFile(kSampleData / "player" / "state.json");
+    if (player.empty()) player = "{}";
+    for (const auto& [name, text] : Answers(player)) {
+        for (const char* target : {"answer_root", "newer_handling", "older_handling"})
+            files.emplace_back(out / target / (name + ".json"), text);
+    }
+    for (const auto& entry : fs::directory_iterator(kSampleData / "static")) {
+        const std::string text = ReadFile(entry.path());
+        files.emplace_back(out / "static_data" / entry.path().filename(), text);
+    }
+    int index = 0;
+    for (const auto& [name, bytes] : Kestrune::Tools::BuildSampleBundles(ReadFile(kSampleData / "bundles" / "bundles.txt")))
+        files.emplace_back(out / "bundle" / ("bundle-" + std::to_string(index++)), bytes);
+
+    for (const auto& [path, bytes] : files) {
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (!WriteFile(path, bytes)) {
+            std::cerr << "kestrune-fuzz-seeds: cannot write " << path.string() << '\n';
+            return 1;
+        }
+    }
+    std::cout << "kestrune-fuzz-seeds: " << files.size() << " seeds under " << out.string() << '\n';
+    return 0;
+}
