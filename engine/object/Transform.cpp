@@ -103,6 +103,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (np == g->parent() && np) {
         return;
     }
+    // A tree being destroyed is freed with its owner: moving a part of it elsewhere (an OnDisable
+    // giving pooled rows back) would leave a half-destroyed object under a live parent.
+    if (ObjectAccess::Destroying(g) || (np && ObjectAccess::Destroying(np))) {
+        Log::Write("SetParent: '" + g->name + "' or its new parent is being destroyed; it stays where it is");
+        return;
+    }
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
