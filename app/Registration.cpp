@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "armies/ArmiesSubsystem.h"
 #include "battle/BattleSubsystem.h"
 #include "campaign/CampaignSubsystem.h"
 #include "cards/CardsSubsystem.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     LoadingScene::RegisterScene();
     RegisterWidgets();
     RegisterCards();
+    RegisterArmies();
     RegisterBattle();
     RegisterCampaign();
     RegisterShop();

@@ -1,5 +1,6 @@
 #include "tools/sample-server/Endpoints.h"
 
+#include "tools/sample-server/ArmyEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
@@ -12,6 +13,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterLoginEndpoints(server);
     RegisterPlayerEndpoints(server);
     RegisterCardEndpoints(server);
+    RegisterArmyEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools

@@ -1,0 +1,25 @@
+#include "armies/ArmiesSubsystem.h"
+
+#include "armies/ArmySquadUI.h"
+#include "armies/DropAndSwithHandler.h"
+#include "armies/EditArmy.h"
+#include "armies/ItemDragHandler.h"
+#include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "widgets/PoolElement.h"
+
+namespace Kestrune {
+
+void RegisterArmies() {
+    engine::Resources::Register("Armies/EditArmy", [] {
+        return Orvenna_Main::Scripts::GUI::EditArmy::Build(nullptr, "EditArmy")->gameObject();
+    });
+    engine::Resources::Register("Armies/ArmySquadUI", [] { return ArmySquadUI::Build(nullptr, "ArmySquadUI")->gameObject(); });
+    // A parked copy must not drag or take drops until its next host places it again.
+    Pool::PoolElement::DisableDragHandlers = [](engine::GameObject* copy) {
+        for (auto* drag : copy->GetComponentsInChildren<ItemDragHandler>(true)) drag->SetEnabled(false);
+        for (auto* drop : copy->GetComponentsInChildren<DropAndSwithHandler>(true)) drop->SetEnabled(false);
+    };
+}
+
+}  // namespace Kestrune

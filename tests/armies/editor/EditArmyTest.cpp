@@ -1,0 +1,163 @@
+// The army editor over loopback: the three edits and their requests, the refused half of a move,
+// preview mode and armies with missing squads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "armies/ItemDragHandler.h"
+#include "tests/armies/ArmyTestSupport.h"
+
+namespace armies_test {
+namespace {
+
+using Pair = std::pair<int, int>;
+
+TEST_F(ArmyTest, ShowsSquadsAsSlotsAndListsReserveHeroesOutsideTheArmy) {
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    ASSERT_TRUE(SlotAt(editor, 0)->squadMemberUI());
+    EXPECT_EQ(SlotAt(editor, 0)->squadMemberUI()->card()->Id(), 1);
+    EXPECT_EQ(SlotAt(editor, 1)->squadMemberUI()->card()->Id(), 2);
+    EXPECT_TRUE(SlotAt(editor, 2)->isEmpty());
+    EXPECT_TRUE(SlotAt(editor, 2)->isActive) << "an empty slot takes a card";
+    EXPECT_FALSE(SlotAt(editor, 0)->isActive);
+    EXPECT_EQ(editor->armyNumberText->text, "Army 1");
+    EXPECT_EQ(ListCard(editor, 1), nullptr);
+    EXPECT_NE(ListCard(editor, 3), nullptr);
+    // The army lacked squads 3 to 5: they are appended empty.
+    EXPECT_EQ(ThePlayer().Armies[0]->ArmySquads.size(), 5u);
+}
+
+TEST_F(ArmyTest, TappingAListCardFillsTheSelectedSlot) {
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    ASSERT_TRUE(ui.Click(SlotAt(editor, 2)->Button.Get()));
+    EXPECT_TRUE(SlotAt(editor, 2)->isSelected);
+    ASSERT_TRUE(ui.Click(ListCard(editor, 3)->gameObject()));
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_EQ(ArmyRequests(), (std::vector<Pair>{{3, 3}}));
+    EXPECT_EQ(Sent(kUpdateArmy).at(0).at("army").as_int64(), 0);
+    EXPECT_EQ(MemberOf(3), 3);
+    ASSERT_TRUE(SlotAt(editor, 2)->squadMemberUI());
+    EXPECT_EQ(SlotAt(editor, 2)->squadMemberUI()->card()->Id(), 3);
+}
+
+TEST_F(ArmyTest, TappingAListCardWithNoSlotSelectedOpensItsInfoAndSendsNothing) {
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    ASSERT_TRUE(ui.Click(ListCard(editor, 3)->gameObject()));
+    ASSERT_TRUE(app.RunUntil([&] { return OpenPopup("PopUpCardInfo") != nullptr; }));
+    EXPECT_TRUE(Sent(kUpdateArmy).empty());
+}
+
+// A move is the target squad first, then the source: emptied, or given the swapped card.
+TEST_F(ArmyTest, DraggingASlotCardMovesOrSwapsIt) {
+    struct Case {
+        int target;
+        std::vector<Pair> requests;
+        int sourceAfter, targetAfter;
+    };
+    for (const Case& c : {Case{2, {{3, 1}, {1, 0}}, 0, 1}, Case{1, {{2, 1}, {1, 2}}, 2, 1}}) {
+        SCOPED_TRACE(c.target);
+        const size_t earlier = ArmyRequests().size();
+        ThePlayer().UpdateAllArmies({ArmyOf(0, {Squad(1, {1}), Squad(2, {2}, card_screens_test::kOther)})});
+        EditArmy* editor = MakeEditor();
+        Show(editor);
+        ASSERT_TRUE(ui.DragAndDrop(SlotAt(editor, 0)->squadMemberUI()->gameObject(), SlotAt(editor, c.target)->gameObject()));
+        ASSERT_TRUE(StepUntilIdle());
+        app.Step();
+        const auto all = ArmyRequests();
+        EXPECT_EQ(std::vector<Pair>(all.begin() + long(earlier), all.end()), c.requests);
+        EXPECT_EQ(MemberOf(1), c.sourceAfter);
+        EXPECT_EQ(MemberOf(c.target + 1), c.targetAfter);
+        ASSERT_TRUE(SlotAt(editor, c.target)->squadMemberUI());
+        EXPECT_EQ(SlotAt(editor, c.target)->squadMemberUI()->card()->Id(), 1);
+        EXPECT_EQ(Kestrune::ItemDragHandler::itemDraging.Get(), nullptr);
+        engine::Object::Destroy(editor->gameObject());
+        app.Step();
+    }
+}
+
+TEST_F(ArmyTest, DraggingASlotCardOntoTheListTakesItOutOfTheArmy) {
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    CardFull_UI* view = SlotAt(editor, 0)->squadMemberUI();
+    ASSERT_TRUE(ui.DragAndDrop(view->gameObject(), ui.Find("ReserveDropZone")));
+    EXPECT_EQ(view->transform()->parent(), editor->CardsScrollView->transform()) << "in the list before the answer";
+    ASSERT_TRUE(StepUntilIdle());
+    app.Step();
+    EXPECT_EQ(ArmyRequests(), (std::vector<Pair>{{1, 0}}));
+    EXPECT_EQ(MemberOf(1), 0);
+    EXPECT_TRUE(SlotAt(editor, 0)->isEmpty());
+    EXPECT_TRUE(SlotAt(editor, 0)->isActive);
+}
+
+TEST_F(ArmyTest, ARefusedEditLeavesTheSquadAsItWas) {
+    server.On(kUpdateArmy, TestResponse::Json(R"({"Success":"false","Error":"No."})"));
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    ASSERT_TRUE(ui.DragAndDrop(SlotAt(editor, 0)->squadMemberUI()->gameObject(), SlotAt(editor, 2)->gameObject()));
+    ASSERT_TRUE(StepUntilIdle());
+    app.Step();
+    EXPECT_EQ(ArmyRequests(), (std::vector<Pair>{{3, 1}})) << "no second request after a refused first";
+    EXPECT_EQ(MemberOf(1), 1);
+    EXPECT_EQ(MemberOf(3), 0);
+    ASSERT_TRUE(SlotAt(editor, 0)->squadMemberUI());
+    EXPECT_TRUE(SlotAt(editor, 2)->isEmpty());
+}
+
+// The swap's second half is refused: the target squad gets its own card back, so no card sits in
+// two squads and the swapped card stays in the army; the panel then shows the server's army.
+TEST_F(ArmyTest, RefusedSecondHalfOfAMoveIsRolledBack) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    server.On(kUpdateArmy, [calls](const engine::testing::RecordedRequest&) {
+        return TestResponse::Json(++*calls == 2 ? R"({"Success":"false","Error":"No."})" : R"({"Success":"true"})");
+    });
+    server.On(kGetPlayer, TestResponse::Json(R"({"Success":"true","Player":{"Armies":[{"ID":0,"FatigueCost":0,"Squads":[
+        {"Number":1,"Cards":[{"ID":1,"TypeID":7}]},{"Number":2,"Cards":[{"ID":2,"TypeID":10}]}]}]}})"));
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    const auto before = ThePlayer().Armies[0];
+    ASSERT_TRUE(ui.DragAndDrop(SlotAt(editor, 0)->squadMemberUI()->gameObject(), SlotAt(editor, 1)->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return Sent(kGetPlayer).size() == 1; }));
+    ASSERT_TRUE(StepUntilIdle());
+    app.Step();
+    EXPECT_EQ(ArmyRequests(), (std::vector<Pair>{{2, 1}, {1, 2}, {2, 2}}));
+    EXPECT_NE(ThePlayer().Armies[0], before) << "the refresh replaced the army";
+    EXPECT_EQ(editor->CurrentArmy(), ThePlayer().Armies[0]) << "the editor follows the new object";
+    EXPECT_EQ(MemberOf(1), 1);
+    EXPECT_EQ(MemberOf(2), 2);
+    EXPECT_EQ(SlotAt(editor, 0)->squadMemberUI()->card()->Id(), 1);
+    EXPECT_EQ(SlotAt(editor, 1)->squadMemberUI()->card()->Id(), 2);
+}
+
+TEST_F(ArmyTest, PreviewShowsFilledSlotsOnlyAndTakesNoInput) {
+    auto opponent = std::make_shared<Kestrune::Army>(ArmyOf(0, {Squad(2, {1})}));
+    EditArmy* editor = MakeEditor();
+    editor->PopulateWithInfo(opponent, true);
+    for (int i = 0; i < 5; ++i) app.Step();
+    EXPECT_EQ(editor->CurrentArmy(), opponent) << "a preview shows the army it is given";
+    EXPECT_FALSE(SlotAt(editor, 0)->gameObject()->activeSelf());
+    ASSERT_TRUE(SlotAt(editor, 1)->gameObject()->activeSelf());
+    CardFull_UI* view = SlotAt(editor, 1)->squadMemberUI();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(editor->CardsScrollView->GetComponentsInChildren<CardFull_UI>().size(), 0u) << "no list";
+    auto* drag = view->GetComponent<Kestrune::ItemDragHandler>();
+    EXPECT_TRUE(!drag || !drag->enabled());
+    EXPECT_FALSE(ui.DragAndDrop(view->gameObject(), SlotAt(editor, 2)->gameObject()));
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_TRUE(Sent(kUpdateArmy).empty());
+}
+
+TEST_F(ArmyTest, AnArmyThePlayerLacksShowsEmptyLockedSlots) {
+    EditArmy* editor = MakeEditor();
+    editor->PopulateWithInfo(std::make_shared<Kestrune::Army>(ArmyOf(3, {Squad(1, {1})})), false);
+    app.Step();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(SlotAt(editor, i)->isEmpty());
+        EXPECT_FALSE(SlotAt(editor, i)->isActive);
+    }
+}
+
+}  // namespace
+}  // namespace armies_test
