@@ -1,6 +1,9 @@
 #include "armies/ArmiesSubsystem.h"
 
 #include "armies/ArmySquadUI.h"
+#include "armies/BarracksScene.h"
+#include "cards/PopupFullCardInfo.h"
+#include "core/controller/GameController.h"
 #include "armies/DropAndSwithHandler.h"
 #include "armies/EditArmy.h"
 #include "armies/ItemDragHandler.h"
@@ -15,6 +18,16 @@ void RegisterArmies() {
         return Orvenna_Main::Scripts::GUI::EditArmy::Build(nullptr, "EditArmy")->gameObject();
     });
     engine::Resources::Register("Armies/ArmySquadUI", [] { return ArmySquadUI::Build(nullptr, "ArmySquadUI")->gameObject(); });
+    BarracksScene::RegisterScene();
+    // The card popups ask whether they sit in the barracks and redraw its open tab after a change.
+    PopupFullCardInfo::InBarracks = [] {
+        auto* controller = GameController::instance.get();
+        return controller && dynamic_cast<BarracksScene*>(controller->scene()) != nullptr;
+    };
+    PopupFullCardInfo::RefreshBarracksTab = [] {
+        if (auto* scene = engine::FindObjectOfType<BarracksScene>())
+            if (scene->TabsBar) scene->TabsBar->RefreshActiveTab();
+    };
     // A parked copy must not drag or take drops until its next host places it again.
     Pool::PoolElement::DisableDragHandlers = [](engine::GameObject* copy) {
         for (auto* drag : copy->GetComponentsInChildren<ItemDragHandler>(true)) drag->SetEnabled(false);
