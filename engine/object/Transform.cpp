@@ -105,10 +105,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     // A tree being destroyed is freed with its owner: moving a part of it elsewhere (an OnDisable
     // giving pooled rows back) would leave a half-destroyed object under a live parent.
-    if (ObjectAccess::Destroying(g) || (np && ObjectAccess::Destroying(np))) {
-        Log::Write("SetParent: '" + g->name + "' or its new parent is being destroyed; it stays where it is");
-        return;
-    }
+    if (ObjectAccess::Destroying(g) || (np && ObjectAccess::Destroying(np))) return;
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
