@@ -1,5 +1,6 @@
 #include "tools/sample-server/Endpoints.h"
 
+#include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -10,6 +11,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     // Static data is served from files; each feature registers its POST endpoints here.
     RegisterLoginEndpoints(server);
     RegisterPlayerEndpoints(server);
+    RegisterCampaignEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
