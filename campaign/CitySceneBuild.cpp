@@ -40,10 +40,10 @@ engine::Button* AddMenuButton(engine::GameObject* parent, const std::string& nam
 // marker.
 template <class B = CityButton>
 B* AddBuilding(engine::GameObject* town, const std::string& name, engine::Vector2 position, const std::string& text) {
-    auto* go = UiBuild::Child(town, name, position, {440, 440});
+    auto* go = UiBuild::Child(town, name + "Building", position, {440, 440});
     UiBuild::AddImage(go, kBuilding, false);
     auto* building = go->AddComponent<B>();
-    building->button = PopupFrame::AddButton(go, name + "Button", {0, 40}, text);
+    building->button = PopupFrame::AddButton(go, name, {0, 40}, text);
     building->LockerPlace = UiBuild::Child(go, "LockerPlace", {0, 170}, {120, 120})->transform();
     auto* lockText = UiBuild::AddText(UiBuild::Child(go, "LockerText", {0, -80}, {420, 60}), "", 34);
     lockText->gameObject()->SetActive(false);
@@ -110,17 +110,17 @@ void BuildTown(CityScene* scene, engine::GameObject* panel) {
                                   ->AddComponent<engine::ParticleSystem>();
     portal->ActivateEffects->Stop();
 
-    auto* barracks = UiBuild::Child(buildings, "Barracks", {480, -250}, {440, 440});
+    auto* barracks = UiBuild::Child(buildings, "BarracksBuilding", {480, -250}, {440, 440});
     UiBuild::AddImage(barracks, kBuilding, false);
-    engine::Button* barracksButton = PopupFrame::AddButton(barracks, "BarracksButton", {0, 40}, "Barracks");
+    engine::Button* barracksButton = PopupFrame::AddButton(barracks, "Barracks", {0, 40}, "Barracks");
     scene->Armies_btn = BowerBuild::AddBower(barracksButton->gameObject());
 
-    auto* shop = UiBuild::Child(buildings, "Shop", {-240, -700}, {440, 380});
+    auto* shop = UiBuild::Child(buildings, "ShopBuilding", {-240, -700}, {440, 380});
     UiBuild::AddImage(shop, kBuilding, false);
-    shop->AddComponent<engine::Animator>();
-    engine::Button* shopButton = PopupFrame::AddButton(shop, "ShopButton", {0, 0}, "Shop");
+    engine::Button* shopButton = PopupFrame::AddButton(shop, "Shop", {0, 0}, "Shop");
+    shopButton->gameObject()->AddComponent<engine::Animator>();  // the door
     auto* door = shop->AddComponent<DoorOpen>();
-    door->Shop = shop;
+    door->Shop = shopButton->gameObject();
     engine::Ref<DoorOpen> doorRef(door);
     shopButton->onClick.AddPersistentListener([doorRef] {
         if (doorRef) doorRef->OpenTheDoor();

@@ -97,7 +97,8 @@ CardBlock* HeroPlace(engine::GameObject* parent, CardSelection* selection, Comic
     place->MainScript = selection;
     place->WayText = UiBuild::AddText(UiBuild::Child(go, "WayText", {0, -380}, {420, 80}), "Hero" + std::to_string(hero), 40);
     place->Particles = UiBuild::Child(go, "Particles", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
-    engine::Button* confirm = PopupFrame::AddButton(go, "ConfirmButton", {0, -500}, "Confirm");
+    // Beside the place, not inside it, so the place keeps its own label.
+    engine::Button* confirm = PopupFrame::AddButton(parent, "ConfirmButton" + std::to_string(hero), {x, -500}, "Confirm");
     engine::Ref<ComicsScene> scene(comics);
     confirm->onClick.AddPersistentListener([scene, hero] {
         if (scene) scene->ConfirmButtonPressed(hero);
