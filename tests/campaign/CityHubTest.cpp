@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/ActivityFiles.h"
+#include "campaign/CityProps.h"
 #include "campaign/CityScrollManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Application.h"
@@ -283,6 +284,18 @@ TEST_F(CityTest, ScrollMovesWithTheFingerAndSnapsBackPastItsBounds) {
     town->localPosition.x = scroll->MinX - 15;
     app.Step();
     EXPECT_FLOAT_EQ(town->localPosition.x, scroll->MinX);
+}
+
+TEST_F(CityTest, FrameRateDisplaySkipsAZeroFrameTime) {
+    SetLevel(7);
+    auto* city = EnterCity();
+    auto* display = city->gameObject()->GetComponentInChildren<Kestrune::CityCameraManager>();
+    ASSERT_NE(display, nullptr);
+    app.Step(0.04);
+    EXPECT_EQ(display->FPS, 25);
+    app.Step(0);
+    EXPECT_EQ(display->FPS, 25);
+    EXPECT_EQ(display->Fps->text, "25");
 }
 
 TEST_F(CityTest, BuildingsWithoutTheirScreensSayWhatIsMissingAndStay) {
