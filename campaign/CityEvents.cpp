@@ -52,8 +52,7 @@ bool CityScene::ShowEvent(const EventBuilding& building, const std::shared_ptr<E
                           std::function<void()> onActiveEnd, std::function<void()> onStartEnd) {
     if (!event) return false;
     if (engine::Text* label = building.label)
-        if (engine::GameObject* panel = label->gameObject()->transform()->parent() ? label->gameObject()->transform()->parent()->gameObject() : nullptr)
-            panel->SetActive(false);
+        if (engine::Transform* panel = label->gameObject()->transform()->parent()) panel->gameObject()->SetActive(false);
     const bool levelAllows = !building.levelAllows || building.levelAllows();
     if (building.button) building.button->interactable = event->isActive && levelAllows;
     Orvenna_Main::TimerUI* timer = building.timer;

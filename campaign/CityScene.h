@@ -111,7 +111,7 @@ public:
     static void RegisterScene();  // registers the scene "City"
 
 private:
-    // One event building. `markerOn` (may be empty) recomputes its marker while the event runs.
+    // What the event refresh drives of one event building.
     struct EventBuilding {
         engine::Button* button = nullptr;
         Orvenna_Main::TimerUI* timer = nullptr;
