@@ -2,6 +2,7 @@
 
 #include "tools/sample-server/ArmyEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
+#include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -14,6 +15,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterPlayerEndpoints(server);
     RegisterCardEndpoints(server);
     RegisterArmyEndpoints(server);
+    RegisterCampaignEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
