@@ -1,4 +1,5 @@
 #include "tools/sample-server/ArmyEndpoints.h"
+#include "tools/sample-server/JsonFields.h"
 
 #include <boost/json.hpp>
 
@@ -16,20 +17,6 @@ namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
-
-int64_t Int(const json::value* v) {
-    if (!v) return 0;
-    if (v->is_int64()) return v->as_int64();
-    if (v->is_uint64()) return int64_t(v->as_uint64());
-    if (v->is_double()) return int64_t(v->as_double());
-    return 0;
-}
-int64_t Int(const json::object& o, const char* key) { return Int(o.if_contains(key)); }
-
-std::string Text(const json::object& o, const char* key) {
-    const json::value* v = o.if_contains(key);
-    return v && v->is_string() ? std::string(v->as_string()) : std::string();
-}
 
 json::array& ArrayIn(json::object& o, const char* key) {
     json::value& v = o[key];

@@ -1,4 +1,5 @@
 #include "tools/sample-server/CampaignEndpoints.h"
+#include "tools/sample-server/JsonFields.h"
 
 #include <boost/json.hpp>
 
@@ -9,11 +10,6 @@ namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
-
-std::string Text(const json::object& data, const char* key) {
-    const json::value* v = data.if_contains(key);
-    return v && v->is_string() ? std::string(v->as_string()) : std::string();
-}
 
 // The list in campaign/FILE; empty when the file is missing or not a JSON list.
 json::array List(const SampleServer& server, const std::string& file) {

@@ -1,4 +1,5 @@
 #include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/JsonFields.h"
 
 #include <boost/json.hpp>
 
@@ -30,11 +31,6 @@ json::object& LoginState(SampleServer& server) {
 }
 
 json::object& Table(json::object& state, const char* name) { return state[name].as_object(); }
-
-std::string Text(const json::object& data, const char* key) {
-    const json::value* v = data.if_contains(key);
-    return v && v->is_string() ? std::string(v->as_string()) : std::string();
-}
 
 bool Flag(const json::object& data, const char* key) {
     const json::value* v = data.if_contains(key);

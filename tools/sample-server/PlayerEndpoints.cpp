@@ -1,6 +1,7 @@
 #include <boost/json.hpp>
 
 #include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/JsonFields.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -8,11 +9,6 @@ namespace Kestrune::Tools {
 namespace {
 
 namespace json = boost::json;
-
-std::string Text(const json::object& data, const char* key) {
-    const json::value* v = data.if_contains(key);
-    return v && v->is_string() ? std::string(v->as_string()) : std::string();
-}
 
 // The name and chosen hero the login keeps for a player; empty and 0 when it keeps none.
 std::pair<std::string, int> Identity(SampleServer& server, int playerId) {
