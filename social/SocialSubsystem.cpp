@@ -1,12 +1,13 @@
 #include "social/SocialSubsystem.h"
 
-#include "social/ChatManager.h"
-
 #include "core/hooks/ChatHooks.h"
+#include "social/ChatManager.h"
+#include "social/ChatMiniUI.h"
 
 namespace Kestrune {
 
 void RegisterSocial() {
+    RegisterChatMiniUITemplate();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {

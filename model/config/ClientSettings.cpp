@@ -37,6 +37,7 @@ bool ClientSettings::SetChat(const std::string& hostPort) {
     if (*end != '\0' || port <= 0 || port > 65535) return false;
     chatHost = hostPort.substr(0, colon);
     chatPort = int(port);
+    chatGiven = true;
     return true;
 }
 
@@ -89,6 +90,9 @@ std::optional<std::string> ClientSettings::ApplyArgs(int argc, char** argv) {
             double secs = v ? std::strtod(v->c_str(), &end) : -1;
             if (!v || *end != '\0' || secs < 0) return "--run-for needs a number of seconds";
             runFor = secs;
+        } else if (a == "--chat") {
+            auto v = value("--chat");
+            if (!v || !SetChat(*v)) return "--chat needs HOST:PORT";
         } else if (a == "--interactive") {
             interactive = true;
         } else {
