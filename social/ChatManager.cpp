@@ -16,6 +16,7 @@
 #include "model/config/Preferences.h"
 #include "model/player/Player.h"
 #include "social/ChatLine.h"
+#include "social/PopupChat.h"
 
 namespace Kestrune {
 
@@ -246,7 +247,12 @@ void ChatManager::UpdateMiniChat(const ChatResponce& messege) {
 void ChatManager::OpenPopUpChat() {
     BaseScene* s = Scene();
     if (!s) return;
-    s->OpenPopup<Popup>("PopupChat");
+    engine::Ref<BaseScene> where(s);
+    s->OpenPopup<PopupChat>("PopupChat", [where](PopupChat* popup) {
+        if (where) popup->canvas = where->canvas;
+        popup->MakeWindowUI();
+        popup->PopulateWithInfo();
+    });
 }
 
 }  // namespace Kestrune

@@ -3,11 +3,13 @@
 #include "core/hooks/ChatHooks.h"
 #include "social/ChatManager.h"
 #include "social/ChatMiniUI.h"
+#include "social/PopupChat.h"
 
 namespace Kestrune {
 
 void RegisterSocial() {
     RegisterChatMiniUITemplate();
+    RegisterPopupChatTemplates();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {

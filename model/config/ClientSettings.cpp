@@ -59,6 +59,8 @@ ClientSettings ClientSettings::FromEnvironment() {
     if (const char* v = Env("KESTRUNE_BUNDLE_HOSTS")) s.bundleHosts = SplitList(v);
     if (const char* v = Env("KESTRUNE_CHAT")) s.SetChat(v);
     if (const char* v = Env("KESTRUNE_DEVICE_ID")) s.deviceId = v;
+    if (const char* v = Env("KESTRUNE_CHAT_TEST_COMMANDS")) s.chatTestCommands = std::string(v) == "1";
+    if (const char* v = Env("KESTRUNE_TEST_SERVER")) s.testServer = v;
     if (const char* v = Env("KESTRUNE_SAMPLE_LATENCY_MS")) {
         if (auto ms = ParseLatencyMs(v)) s.sampleLatencyMs = *ms;
         else
