@@ -2,12 +2,17 @@
 
 #include "campaign/CityScene.h"
 #include "campaign/TutorPlayer.h"
+#include "campaign/comics/ComicsScene.h"
+#include "core/controller/GameController.h"
 #include "core/hooks/AnswerHooks.h"
+#include "model/campaign/Location.h"
 
 namespace Kestrune {
 
 void RegisterCampaign() {
     CityScene::RegisterScene();
+    ComicsScene::RegisterScene();
+    Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });
     AnswerHooks::FirstStartTutor.Install([] { TutorPlayer::Instance().FirstStartTutor(); });
     AnswerHooks::StartTutorStash.Install([](std::shared_ptr<ResourceRuntime> card) {
         TutorPlayer::Instance().StartTutorStash(std::move(card));

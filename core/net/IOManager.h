@@ -82,7 +82,7 @@ public:
     // failure, or an HTTP error status when T has no common answer root, the reconnect alert and
     // the end; else the body read as T (whatever the HTTP status), a body that does not read
     // ending the request (at the server-fault alert unless the status is 4xx); the common
-    // handling; the callback.
+    // handling, where an answer without a boolean Success ends the same way; the callback.
     template <class T>
     engine::Task SendRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
                              bool showLoader = true, bool noHashValidation = false) {
@@ -253,7 +253,11 @@ private:
             if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
             co_return;
         }
-        if (!PassHandling(*answer)) co_return;
+        if (!PassHandling(*answer)) {
+            // No boolean Success: the same dead end for the player as a body that does not read.
+            if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
+            co_return;
+        }
         if (callback) callback(std::move(answer));
     }
     static engine::Task GetTask(std::string controller, BodyHandler onBody);

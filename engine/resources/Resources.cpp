@@ -60,6 +60,8 @@ void Resources::Register(const std::string& path, TemplateBuilder builder) {
     entry->builder = std::move(builder);
 }
 
+bool Resources::IsRegistered(const std::string& path) { return Built().templates.count(path) > 0; }
+
 Template Resources::Load(const std::string& path) {
     auto& templates = Built().templates;
     auto it = templates.find(path);

@@ -19,6 +19,7 @@ public:
     // Templates. A template keeps its identity when its path is registered again.
     static void Register(const std::string& path, TemplateBuilder builder);
     static Template Load(const std::string& path);  // empty, with a log line, when unknown
+    static bool IsRegistered(const std::string& path);  // a template is registered at that path
     // Done in a later frame (see ResourceRequest); needs a running Application.
     static ResourceRequestPtr LoadAsync(const std::string& path);
 

@@ -10,6 +10,8 @@ namespace {
 SceneLoadQueue& Queue() { return Application::Current().Service<SceneLoadQueue>(); }
 }  // namespace
 
+bool SceneManager::IsRegistered(const std::string& name) { return SceneLoadQueue::FindBuilder(name) != nullptr; }
+
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     SceneLoadQueue::Register(name, std::move(builder));
 }

@@ -28,6 +28,8 @@ class SceneManager {
 public:
     // Process-wide; registering a name again replaces its builder for later loads.
     static void Register(const std::string& name, SceneBuilder builder);
+    // A builder is registered under that name (a load of it can succeed).
+    static bool IsRegistered(const std::string& name);
 
     static AsyncOperationPtr LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads the first loaded scene of that name when the operation's turn comes (a load of that

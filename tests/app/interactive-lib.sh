@@ -68,7 +68,7 @@ in_order() {
     [ $i -eq ${#want[@]} ] || fail "screen log lacks '${want[$i]}' in its place"
 }
 # A new player on the started client: downloads the bundles when asked, picks a hero, types the
-# name NAME, confirms and stands in "City" under that name.
+# name NAME, confirms and stands in "City" among its buildings.
 new_player() {
     expect "scene Loading"
     expect "popup PopupWithMascote:*"
@@ -79,8 +79,8 @@ new_player() {
     send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
     send "type PlayerName $1"; send "click $button"
     expect "scene City"
-    send "wait 1"; send "screen"
-    expect "scene City:*$1*"
+    send "wait 2"; send "screen"
+    expect "scene City:*[[]Shop[]]*"
 }
 # The questions a new player is asked, in order, on the way to "City".
 new_player_in_order() {

@@ -12,11 +12,12 @@ new_player Ragna
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
+grep -q '"Ragna"' "$data/sample-server-state.json" || fail "the killed client's player was not saved"
 
 start
 expect "scene City"
-send "wait 1"; send "screen"
-expect "scene City:*Ragna*"
+send "wait 2"; send "screen"
+expect "scene City:*[[]Shop[]]*"
 finish
 if grep -Eq "popup (PopupWithMascote|PopupSelectHero|PopupPlayerName|PopupLogin)" "$tmp/screen"; then
     fail "the player made before the kill was asked again"

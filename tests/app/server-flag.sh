@@ -19,5 +19,4 @@ start --server "$url"
 new_player Sigrid
 finish
 new_player_in_order
-grep -q "City: Sigrid" "$tmp/err" || fail "City does not show the player Sigrid"
 echo "server-flag test passed"

@@ -243,7 +243,8 @@ TEST_F(StaticDataTest, EventRefreshRaisesAfterUpdateOnlyWhenEveryAnswerSucceeded
     auto afterUpdate = [&] { ++raised; };
     auto& c = Config();
     Kestrune::ShowEventsResponse events;
-    events.Events = std::vector<Kestrune::EventData>{{"ev1"}};
+    events.Events = std::vector<Kestrune::EventData>(1);
+    events.Events->front().Id = "ev1";
 
     events.Success = "false";
     EXPECT_FALSE(c.EventsArrived(events, afterUpdate));
@@ -254,7 +255,7 @@ TEST_F(StaticDataTest, EventRefreshRaisesAfterUpdateOnlyWhenEveryAnswerSucceeded
     EXPECT_TRUE(c.EventsArrived(events, afterUpdate));  // no regions yet: they come next
     EXPECT_EQ(raised, 0);
 
-    ShowRegionsResponse regions;
+    Kestrune::ShowRegionsResponse regions;
     regions.Success = "false";
     c.RegionsArrived(regions, afterUpdate);
     EXPECT_EQ(raised, 0);

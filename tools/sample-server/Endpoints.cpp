@@ -1,6 +1,7 @@
 #include "tools/sample-server/Endpoints.h"
 
 #include "tools/sample-server/CardEndpoints.h"
+#include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -12,6 +13,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterLoginEndpoints(server);
     RegisterPlayerEndpoints(server);
     RegisterCardEndpoints(server);
+    RegisterCampaignEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools

@@ -157,7 +157,9 @@ TEST_F(NewerHandlingTest, ErrorPopupTextButtonAndWhereItsButtonLeads) {
     }
 }
 
-TEST_F(NewerHandlingTest, MissingOrNonBooleanSuccessEndsTheRequestWithoutPopupRefreshOrCallback) {
+// Without a boolean Success nothing of the answer is applied and no callback runs; the player is
+// not left at the spinner but gets the server-fault alert, whose Reconnect starts over.
+TEST_F(NewerHandlingTest, MissingOrNonBooleanSuccessAppliesNothingAndShowsTheServerFaultAlert) {
     const std::string rest =
         R"("Error":"Broken","ObtainedResources":[{"Type":"Money","Amount":{"baseValue":3}}],)"
         R"("LevelUp":{"Rewards":[]},"Player":{"Stats":[{"type":"LEVEL","baseValue":9,"maxValue":99}]})";
@@ -170,6 +172,7 @@ TEST_F(NewerHandlingTest, MissingOrNonBooleanSuccessEndsTheRequestWithoutPopupRe
         {"missing", "", false},
         {"not a boolean", R"("Success":"yes",)", false},
         {"null", R"("Success":null,)", false},
+        {"a JSON boolean", R"("Success":true,)", false},
         {"any case, blanks around", R"("Success":" TRUE ",)", true},  // last: its popups stay
     };
     for (const Case& c : cases) {
@@ -182,7 +185,18 @@ TEST_F(NewerHandlingTest, MissingOrNonBooleanSuccessEndsTheRequestWithoutPopupRe
         EXPECT_EQ(bool(older), c.handled);
         EXPECT_EQ(ThePlayer().namedStats.Contains("LEVEL"), c.handled);
         app.Advance(1);
-        EXPECT_EQ(appeared.size() == shownBefore, !c.handled);
+        const std::vector<std::string> shown(appeared.begin() + long(shownBefore), appeared.end());
+        if (c.handled) {
+            EXPECT_FALSE(shown.empty());
+            continue;
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{"PopUpOneButton"}) << "one alert for both answers";
+        EXPECT_EQ(AlertText(), "Something went wrong... Please reconnect and try again later.");
+        auto* alert = Open<PopupOneButton>("PopUpOneButton");
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->buttonText->text, "Reconnect");
+        alert->Close();
+        app.Advance(1);
     }
 }
 

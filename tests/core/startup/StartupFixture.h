@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -136,11 +137,16 @@ protected:
 
     // What reached the server, in order, as "METHOD path" with the service and bundle folders cut
     // off; the nine static downloads, which run in parallel, as one entry "static" per download.
+    // Start-up ends in "City": the hub's own refreshes there are left out.
     std::vector<std::string> RequestLog() const {
+        static const std::vector<std::string> kCity = {"/api/GetPlayer", "/api/ShowEvents", "/api/ShowRegions",
+                                                       "api/ShowArenas", "api/ShowRecruitments",
+                                                       "/api/TripShowRegions"};
         std::vector<std::string> out;
         for (const auto& r : server.Requests()) {
             std::string path = r.path;
             if (path.rfind(kService, 0) == 0) path = path.substr(std::string(kService).size());
+            if (std::find(kCity.begin(), kCity.end(), path) != kCity.end()) continue;
             if (path.rfind(kBundles, 0) == 0) path = "bundle " + path.substr(std::string(kBundles).size());
             if (path.rfind("Make", 0) == 0) path = "static";
             out.push_back(r.method == "GET" || r.method == "POST" ? path : r.method + " " + path);

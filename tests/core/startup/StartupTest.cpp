@@ -61,9 +61,7 @@ TEST_F(NewPlayerTest, ChoosesHeroAndNameThenLogsInAsNewDevicePlayerAndArrivesInC
     EXPECT_EQ(Prefs().GetString("ComicsCompleted"), "true");
     auto* city = dynamic_cast<Kestrune::CityScene*>(Kestrune::GameController::Instance().scene());
     ASSERT_NE(city, nullptr);
-    app.Step();
-    EXPECT_EQ(city->playerNameText->text, "Odin");
-    EXPECT_TRUE(log.Contains("the city hub is not built yet"));
+    EXPECT_EQ(Kestrune::Player::Instance().playerName(), "Odin");
 }
 
 TEST_F(NewPlayerTest, ShortOrBlankNameIsRefusedWithTheRedMessageAndNothingIsSent) {

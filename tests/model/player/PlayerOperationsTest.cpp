@@ -18,12 +18,23 @@ namespace {
 using player_test::List;
 using player_test::Stat;
 
-RegionData Region(int id, bool available, std::vector<std::pair<int, bool>> locations) {
-    RegionData region;
+Kestrune::RegionData Region(int id, bool available, std::vector<std::pair<int, bool>> locations) {
+    Kestrune::RegionData region;
     region.ID = id;
     region.Available = available;
-    for (auto [locationId, open] : locations) region.Locations.push_back(LocationData{locationId, open});
+    for (auto [locationId, open] : locations) {
+        Kestrune::LocationData location;
+        location.ID = locationId;
+        location.Available = open;
+        region.Locations.push_back(location);
+    }
     return region;
+}
+
+Kestrune::EventData Event(const std::string& id) {
+    Kestrune::EventData event;
+    event.Id = id;
+    return event;
 }
 
 class PlayerOperationsTest : public player_test::PlayerTest {};
@@ -82,9 +93,9 @@ TEST_F(PlayerOperationsTest, ShopsEventsAndTimersAreKeptByTheirIds) {
     EXPECT_NE(first, second);
     EXPECT_EQ(*player.AvailableShops.Find("arenaShop"), second);
 
-    player.EventsUpdate({Kestrune::EventData{"tourney"}, Kestrune::EventData{"trip"}});
+    player.EventsUpdate({Event("tourney"), Event("trip")});
     auto tourney = player.InGameEvents.at(0);
-    player.EventsUpdate({Kestrune::EventData{"trip"}, Kestrune::EventData{"tourney"}, Kestrune::EventData{"raid"}});
+    player.EventsUpdate({Event("trip"), Event("tourney"), Event("raid")});
     ASSERT_EQ(player.InGameEvents.size(), 3u);
     EXPECT_EQ(player.InGameEvents[0], tourney);  // updated in place, never removed
     EXPECT_EQ(player.InGameEvents[2]->Id, "raid");

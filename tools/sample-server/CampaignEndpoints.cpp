@@ -1,0 +1,66 @@
+#include "tools/sample-server/CampaignEndpoints.h"
+
+#include <boost/json.hpp>
+
+#include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/SampleServer.h"
+
+namespace Kestrune::Tools {
+namespace {
+
+namespace json = boost::json;
+
+std::string Text(const json::object& data, const char* key) {
+    const json::value* v = data.if_contains(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+// The list in campaign/FILE; empty when the file is missing or not a JSON list.
+json::array List(const SampleServer& server, const std::string& file) {
+    boost::system::error_code error;
+    json::value value = json::parse(server.ReadDataFile("campaign/" + file), error);
+    return !error && value.is_array() ? value.as_array() : json::array{};
+}
+
+SampleAnswer Expired() {
+    json::object body{{"Success", "false"},
+                      {"Error", "Your session has expired. Please log in again."},
+                      {"ErrorCode", "SESSION_EXPIRED"}};
+    return {200, json::serialize(body)};
+}
+
+// An endpoint that answers the list of FILE under KEY to a known session.
+SampleServer::PostHandler ListAnswer(std::string file, std::string key, bool oldStyle = false) {
+    return [file = std::move(file), key = std::move(key), oldStyle](const json::object& data, SampleServer& server) {
+        if (!PlayerOfSession(server, Text(data, "sessionID"))) return Expired();
+        json::object body{{"Success", "true"}, {key, List(server, file)}};
+        if (oldStyle) body["AchievementsCounter"] = "0";
+        return SampleAnswer{200, json::serialize(body)};
+    };
+}
+
+SampleAnswer ShowEvent(const json::object& data, SampleServer& server) {
+    if (!PlayerOfSession(server, Text(data, "sessionID"))) return Expired();
+    const std::string id = Text(data, "eventID");
+    for (const json::value& event : List(server, "events.json"))
+        if (event.is_object() && Text(event.as_object(), "Id") == id) {
+            json::object body{{"Success", "true"}, {"Event", event}};
+            return {200, json::serialize(body)};
+        }
+    json::object body{{"Success", "false"}, {"Error", "No such event."}};
+    return {200, json::serialize(body)};
+}
+
+}  // namespace
+
+void RegisterCampaignEndpoints(SampleServer& server) {
+    server.OnPost("api/ShowRegions", ListAnswer("regions.json", "Regions"));
+    server.OnPost("api/TripShowRegions", ListAnswer("trip-regions.json", "Regions"));
+    server.OnPost("api/ShowEvents", ListAnswer("events.json", "Events"));
+    server.OnPost("api/ShowEvent", ShowEvent);
+    server.OnPost("api/ShowArenas", ListAnswer("arenas.json", "Arenas"));
+    server.OnPost("api/ShowRecruitments", ListAnswer("recruitments.json", "Recruitments"));
+    server.OnPost("ShowAchievements.do", ListAnswer("achievements.json", "Achievements", true));
+}
+
+}  // namespace Kestrune::Tools
