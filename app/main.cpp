@@ -1,5 +1,6 @@
 // kestrune: the game client. Runs the frame loop in real time, prints the screen log on standard
 // output and the debug log on standard error.
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -17,13 +18,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "model/config/ClientSettings.h"
+#include "tools/chat-server/SampleChatServer.h"
 #include "tools/sample-server/SampleServer.h"
 #include "tools/sample-server/SampleServerArgs.h"
 
 namespace {
 
 const std::string kUsage = std::string(
-    "usage: kestrune [--server URL] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
+    "usage: kestrune [--server URL] [--chat HOST:PORT] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
     "interactive commands: ") + Kestrune::App::Commands::kList + "\n";
 
 // Installs the offline platform services, registers the built-in templates and scenes and loads
@@ -51,13 +53,34 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // With neither a game server nor a chat server given, a chat server runs in-process; the sample game server's login names it.
+    std::unique_ptr<Kestrune::Tools::SampleChatServer> chat;
+    std::atomic<Kestrune::Tools::SampleServer*> chatAccounts{nullptr};
+    if (!settings.chatGiven && settings.server.empty()) {
+        Kestrune::Tools::SampleChatOptions chatOptions;
+        chatOptions.verify = [&chatAccounts](const Kestrune::ChatLoginData& login)
+            -> std::optional<Kestrune::Tools::ChatIdentity> {
+            Kestrune::Tools::SampleServer* accounts = chatAccounts.load();
+            if (!accounts) return std::nullopt;
+            return accounts->ChatPlayer(login);
+        };
+        chat = std::make_unique<Kestrune::Tools::SampleChatServer>(chatOptions);
+        if (!chat->Start()) return 1;
+        settings.chatHost = chat->host();
+        settings.chatPort = chat->port();
+        engine::Log::Write("Started the sample chat server at " + chat->host() + ":" + std::to_string(chat->port()));
+    }
+
     std::unique_ptr<Kestrune::Tools::SampleServer> sample;
     if (settings.server.empty()) {
         auto options = Kestrune::Tools::SampleOptionsFor(settings);
+        options.chatHost = settings.chatHost;
+        options.chatPort = settings.chatPort;
         // It keeps its players in the data folder, as a real game server would keep them.
         options.stateFolder = settings.dataDir;
         sample = std::make_unique<Kestrune::Tools::SampleServer>(options);
         if (!sample->Start()) return 1;
+        chatAccounts = sample.get();
         settings.server = sample->baseUrl();
         engine::Log::Write("Started the sample game server at " + settings.server +
                            (settings.sampleLatencyMs > 0
@@ -89,6 +112,7 @@ int main(int argc, char** argv) {
             return !commands.quit();
         });
     }
+    if (chat) chat->Stop();
     if (sample) sample->Stop();
     return 0;
 }

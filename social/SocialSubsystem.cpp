@@ -1,12 +1,15 @@
 #include "social/SocialSubsystem.h"
 
-#include "social/ChatManager.h"
-
 #include "core/hooks/ChatHooks.h"
+#include "social/ChatManager.h"
+#include "social/ChatMiniUI.h"
+#include "social/PopupChat.h"
 
 namespace Kestrune {
 
 void RegisterSocial() {
+    RegisterChatMiniUITemplate();
+    RegisterPopupChatTemplates();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {

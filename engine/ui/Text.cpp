@@ -19,6 +19,12 @@ bool KnownTag(std::string_view name) {
 // Length of a known tag starting at raw[i] == '<', or 0 when it is plain text.
 size_t TagLength(std::string_view raw, size_t i) {
     size_t j = i + 1;
+    if (j < raw.size() && raw[j] == '#') {  // the colour shorthand <#RRGGBB> / <#RRGGBBAA>
+        size_t k = j + 1;
+        while (k < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[k]))) ++k;
+        size_t digits = k - j - 1;
+        return (digits == 6 || digits == 8) && k < raw.size() && raw[k] == '>' ? k - i + 1 : 0;
+    }
     if (j < raw.size() && raw[j] == '/') ++j;
     size_t nameStart = j;
     while (j < raw.size() && std::isalpha(static_cast<unsigned char>(raw[j]))) ++j;
@@ -65,7 +71,15 @@ std::string ToUpper(std::string_view s) {
 std::string Text::StripRichText(std::string_view raw) {
     std::string out;
     out.reserve(raw.size());
+    static constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
     for (size_t i = 0; i < raw.size();) {
+        if (raw.substr(i, kNoParse.size()) == kNoParse) {
+            size_t end = raw.find(kNoParseEnd, i + kNoParse.size());
+            size_t stop = end == std::string_view::npos ? raw.size() : end;
+            out.append(raw.substr(i + kNoParse.size(), stop - i - kNoParse.size()));
+            i = end == std::string_view::npos ? raw.size() : end + kNoParseEnd.size();
+            continue;
+        }
         if (raw[i] == '<')
             if (size_t n = TagLength(raw, i)) { i += n; continue; }
         out += raw[i++];

@@ -30,7 +30,9 @@ public:
 
     // The text without rich-text tags, upper-cased when upperCase is set.
     std::string VisibleText() const;
-    // Removes <tag>, <tag=value> and </tag> markup of the known tags; other '<' text stays.
+    // Removes <tag>, <tag=value> and </tag> markup of the known tags and the colour shorthand
+    // <#RRGGBB> (or #RRGGBBAA); other '<' text stays. What stands between <noparse> and
+    // </noparse> is text, never markup.
     static std::string StripRichText(std::string_view raw);
 };
 

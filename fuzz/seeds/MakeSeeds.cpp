@@ -86,6 +86,15 @@ int main(int argc, char** argv) {
     for (const auto& [name, bytes] : Kestrune::Tools::BuildSampleBundles(ReadFile(kSampleData / "bundles" / "bundles.txt")))
         files.emplace_back(out / "bundle" / ("bundle-" + std::to_string(index++)), bytes);
 
+    // A chat session as the sample chat server speaks it, and the lines a client must drop.
+    files.emplace_back(out / "chat_line" / "session",
+                       "{\"Action\":\"DO_LOGIN\"}\n{\"Action\":\"LOGIN_ALRIGHT\"}\n"
+                       "{\"Action\":\"AVALIABLE_CHANNELS\",\"Channels\":[\"EN\",\"RU\"]}\n"
+                       "{\"Channel\":\"EN\",\"FromPlayer\":\"Odin\",\"FromPlayerID\":\"1001\",\"Graphic\":\"avatar_3\","
+                       "\"Message\":\"hail <b>all</b>\",\"Time\":\"12:00\",\"color_html\":\"#FF0000\"}\n");
+    files.emplace_back(out / "chat_line" / "dropped",
+                       "\n{\"Message\":\"java.lang.NullPointerException\"}\n{\"Channel\":5}\n{\"Action\":\"X\"}\n");
+
     for (const auto& [path, bytes] : files) {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);

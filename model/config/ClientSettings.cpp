@@ -37,6 +37,7 @@ bool ClientSettings::SetChat(const std::string& hostPort) {
     if (*end != '\0' || port <= 0 || port > 65535) return false;
     chatHost = hostPort.substr(0, colon);
     chatPort = int(port);
+    chatGiven = true;
     return true;
 }
 
@@ -58,6 +59,8 @@ ClientSettings ClientSettings::FromEnvironment() {
     if (const char* v = Env("KESTRUNE_BUNDLE_HOSTS")) s.bundleHosts = SplitList(v);
     if (const char* v = Env("KESTRUNE_CHAT")) s.SetChat(v);
     if (const char* v = Env("KESTRUNE_DEVICE_ID")) s.deviceId = v;
+    if (const char* v = Env("KESTRUNE_CHAT_TEST_COMMANDS")) s.chatTestCommands = std::string(v) == "1";
+    if (const char* v = Env("KESTRUNE_TEST_SERVER")) s.testServer = v;
     if (const char* v = Env("KESTRUNE_SAMPLE_LATENCY_MS")) {
         if (auto ms = ParseLatencyMs(v)) s.sampleLatencyMs = *ms;
         else
@@ -89,6 +92,9 @@ std::optional<std::string> ClientSettings::ApplyArgs(int argc, char** argv) {
             double secs = v ? std::strtod(v->c_str(), &end) : -1;
             if (!v || *end != '\0' || secs < 0) return "--run-for needs a number of seconds";
             runFor = secs;
+        } else if (a == "--chat") {
+            auto v = value("--chat");
+            if (!v || !SetChat(*v)) return "--chat needs HOST:PORT";
         } else if (a == "--interactive") {
             interactive = true;
         } else {

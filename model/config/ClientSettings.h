@@ -18,6 +18,12 @@ struct ClientSettings {
     std::vector<std::string> bundleHosts;          // KESTRUNE_BUNDLE_HOSTS, comma-separated (none: the server)
     std::string chatHost = "127.0.0.1";            // KESTRUNE_CHAT host:port
     int chatPort = 45001;
+    bool chatGiven = false;                        // a chat address was set (else the app runs the sample one)
+    // The chat's two commands that switch to the test game server act only when this is set.
+    bool chatTestCommands = false;                 // KESTRUNE_CHAT_TEST_COMMANDS=1
+    std::string testModeOnCommand = "*tester";     // seven characters, the first an asterisk
+    std::string testModeOffCommand = "*player";
+    std::string testServer;                        // KESTRUNE_TEST_SERVER (empty: http://<server host>/Five)
     std::string deviceId;                          // KESTRUNE_DEVICE_ID (empty: generated once)
     std::string facebookPageLink = "https://www.facebook.com/kestrune.game";  // the game's social pages
     std::string vkPageLink = "https://vk.com/kestrune_game";

@@ -94,6 +94,7 @@ std::string GameConfiguration::serverAddress() const {
     // Endpoint paths are appended as written: a slash left here would double the service path's.
     const std::string production = WithoutTrailingSlash(ClientSettings::Current().server);
     if (Preferences::Current().GetInt("isTester") <= 0) return production;
+    if (!ClientSettings::Current().testServer.empty()) return WithoutTrailingSlash(ClientSettings::Current().testServer);
     const auto scheme = production.find("://");
     const std::string host = scheme == std::string::npos ? production : production.substr(scheme + 3);
     return "http://" + host + "/Five";

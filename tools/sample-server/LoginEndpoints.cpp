@@ -112,8 +112,8 @@ SampleAnswer LoggedIn(SampleServer& server, json::object& state, const std::stri
                       {"SessionID", session},
                       {"playerId", id},
                       {"PlayerName", name},
-                      {"ChatServerIP", "127.0.0.1"},
-                      {"ChatServerPort", "45001"},
+                      {"ChatServerIP", server.options().chatHost},
+                      {"ChatServerPort", std::to_string(server.options().chatPort)},
                       {"PlayerLanguage", "EN"},
                       {"Player", PlayerBlock(server, id)}};
     return {200, json::serialize(body)};

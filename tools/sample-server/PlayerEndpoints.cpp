@@ -31,6 +31,11 @@ json::object& PlayerBlock(SampleServer& server, int playerId) {
     json::value& block = players.as_object()[key];
     if (!block.is_object()) block = BuildPlayerState(server, playerId, name, way);
     block.as_object()["Name"] = name;
+    // The chat server of this run, not the one the block was stored with.
+    json::value& config = block.as_object()["Config"];
+    if (!config.is_object()) config = json::object();
+    config.as_object()["ChatServerIP"] = server.options().chatHost;
+    config.as_object()["ChatServerPort"] = server.options().chatPort;
     return block.as_object();
 }
 

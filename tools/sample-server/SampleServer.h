@@ -15,7 +15,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <optional>
 #include <thread>
+
+#include "tools/chat-server/SampleChatServer.h"
 
 namespace Kestrune::Tools {
 
@@ -32,6 +35,9 @@ struct SampleServerOptions {
     // The data folder that keeps the players (SampleStateFile), loaded at construction and saved
     // after every request that changed them; empty: they live in memory only.
     std::filesystem::path stateFolder;
+    // The chat server the login answer names.
+    std::string chatHost = "127.0.0.1";
+    int chatPort = 45001;
 };
 
 // The answer of a POST handler: an HTTP status and a JSON body.
@@ -66,6 +72,10 @@ public:
 
     // Per-server state for handlers (guarded: handlers run one at a time).
     boost::json::object& state() { return state_; }
+
+    // Who a chat login is: a player whose device or saved e-mail login matches; nothing when
+    // neither does. Any thread (takes the handlers' lock).
+    std::optional<ChatIdentity> ChatPlayer(const ChatLoginData& login);
 
     // Requests answered so far, by endpoint name, for tools and benchmarks.
     int RequestCount(const std::string& endpoint) const;
