@@ -106,7 +106,9 @@ void EditArmy::UpdateSlotsState() {
         slot->ActivateSlot(slot->isEmpty());
         if (CardFull_UI* view = slot->squadMemberUI()) SetCardState(view, CardState::InArmy);
     }
-    StartCoroutine(UpdateCombos());
+    // A restart while icons are still coming in would leave the first run adding its own.
+    StopCoroutine(combosLoader_);
+    combosLoader_ = StartCoroutine(UpdateCombos());
 }
 
 engine::Task EditArmy::LoadReserveCards(std::vector<std::shared_ptr<CardRuntime>> cards) {
@@ -293,6 +295,7 @@ void EditArmy::OpenAbilityInfo(std::shared_ptr<Kestrune::TeamAbility> teamAbilit
             Kestrune::ArmyPopups::OpenCardInfo(card, teamAbility, nullptr);
             return;
         }
+    engine::Log::Write("EditArmy: no card of the army leads combo " + std::to_string(teamAbility->Id));
 }
 
 EditArmy* EditArmy::Build(engine::GameObject* parent, const std::string& name) {

@@ -80,6 +80,7 @@ private:
 
     std::shared_ptr<Kestrune::Army> _army;
     engine::CoroutineHandle reserveLoader_{};
+    engine::CoroutineHandle combosLoader_{};
 };
 
 }  // namespace Orvenna_Main::Scripts::GUI

@@ -21,8 +21,12 @@ void ShowFoundCard(BaseScene& scene, std::shared_ptr<CardType> cardType) {
         if (!p) return;
         p->card = std::make_shared<CardRuntime>(cardType, 1);
         p->LoadCardInfo(p->card);
-        if (!p->button) return;
         engine::Ref<PopupFindCard> self(p);
+        if (p->CardGO)
+            p->CardGO->_cardViewEvent.AddListener([self](const std::shared_ptr<CardRuntime>&) {
+                if (self) self->Close();
+            });
+        if (!p->button) return;
         p->button->AddComponent<engine::Button>()->onClick.AddListener([self] {
             if (self) self->Close();
         });

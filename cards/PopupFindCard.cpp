@@ -35,6 +35,11 @@ engine::GameObject* BuildPopupFindCard() {
     popup->text = UiBuild::AddText(UiBuild::Child(window, "text", {0, 680}, {1100, 140}), "New card!", 64);
     popup->Parent = UiBuild::Child(window, "Parent", {0, 0}, {800, 1100});
     popup->revealedCard = engine::Resources::Load("Cards/CardFull_UI");
+    // The 3D card of the template stays hidden: the reveal shows a list card instead.
+    if (Card3D* card3d = Card3D::Build(window->transform(), "CardGO")) {
+        card3d->gameObject()->SetActive(false);
+        popup->CardGO = card3d;
+    }
     // Covers the whole popup, so that a tap anywhere reaches the opener's button.
     auto* tap = UiBuild::Stretched(root, "button");
     UiBuild::AddImage(tap, {0, 0, 0, 0});

@@ -159,5 +159,34 @@ TEST_F(ArmyTest, AnArmyThePlayerLacksShowsEmptyLockedSlots) {
     }
 }
 
+// Redrawn twice before its icons are in, the panel still shows each combo once.
+TEST_F(ArmyTest, RedrawingWhileCombosLoadShowsEachComboOnce) {
+    for (auto [id, types] : {std::pair{41, std::vector<int>{card_screens_test::kHero}},
+                             std::pair{42, std::vector<int>{card_screens_test::kHero, card_screens_test::kOther}}}) {
+        auto combo = std::make_shared<Kestrune::TeamAbility>();
+        combo->Id = id;
+        combo->CardTypes = types;
+        Config().combos.push_back(combo);
+    }
+    EditArmy* editor = MakeEditor();
+    editor->PopulateWithInfo(ThePlayer().Armies.at(0), false);
+    editor->UpdateSlotsState();
+    for (int i = 0; i < 10; ++i) app.Step();
+    std::vector<int> shown;
+    for (auto* icon : editor->AbilitiesPanel->GetComponentsInChildren<Kestrune::GUI::TeamAbillityIcon>())
+        if (icon->gameObject()->activeInHierarchy() && icon->Abillity()) shown.push_back(icon->Abillity()->Id);
+    EXPECT_EQ(shown, (std::vector<int>{41, 42}));
+}
+
+TEST_F(ArmyTest, AComboNoArmyCardLeadsOpensNothing) {
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    auto combo = std::make_shared<Kestrune::TeamAbility>();
+    combo->CardTypes = {card_screens_test::kFlat};
+    editor->OpenAbilityInfo(combo, ThePlayer().Armies.at(0));
+    app.Step();
+    EXPECT_EQ(OpenPopup("PopUpCardInfo"), nullptr);
+}
+
 }  // namespace
 }  // namespace armies_test

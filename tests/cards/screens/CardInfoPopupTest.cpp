@@ -10,6 +10,7 @@
 #include "cards/CardFull_UI.h"
 #include "cards/ComboSlotUI.h"
 #include "cards/PopupFindCard.h"
+#include "core/hooks/AnswerHooks.h"
 #include "cards/PopupFullCardInfo.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -262,6 +263,26 @@ TEST_F(CardScreenTest, TheFoundCardPopupRevealsTheCardGrowingFromSmall) {
     EXPECT_FLOAT_EQ(view->transform()->localScale.x, 0.1f);
     app.Advance(found->Duration + 0.2);
     EXPECT_FLOAT_EQ(view->transform()->localScale.x, 2.0f);
+}
+
+// A found card closes on a tap of the popup's cover or of its 3D card.
+TEST_F(CardScreenTest, TheFoundCardPopupClosesFromEitherOfItsControls) {
+    for (bool onCard : {false, true}) {
+        SCOPED_TRACE(onCard);
+        Kestrune::AnswerHooks::ShowFoundCard(Scene(), Config().FindCardType(kHero));
+        PopupFindCard* found = nullptr;
+        ASSERT_TRUE(app.RunUntil([&] {
+            found = Scene().GetComponentInChildren<PopupFindCard>();
+            return found != nullptr;
+        }));
+        ASSERT_TRUE(found->CardGO);
+        if (onCard)
+            found->CardGO->_cardViewEvent.Invoke(found->card);
+        else
+            ASSERT_TRUE(ui.Click(found->button.Get()));
+        EXPECT_TRUE(found->IsClosed());
+        app.Step();
+    }
 }
 
 }  // namespace
