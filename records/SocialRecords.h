@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/RequestData.h"
 #include "records/ResourceRecords.h"
 
 // A player picture as the server lists it and as the player state carries it.
@@ -24,3 +25,10 @@ struct GuildShort {
     Kestrune::LocalizedText Rank;                 // the member's rank by language
 };
 KESTRUNE_RECORD(GuildShort, (), (Id, Name, GraphicPartName, NeedLevel, NeedCost, Rank));
+
+// The guild actions on one member or applicant ("KickGuildMember.do", "AcceptApplication.do",
+// "CancelApplication.do", "LeaveGuild.do").
+struct GuildMemberRequest : SimpleData {
+    int memberID = 0;
+};
+KESTRUNE_RECORD(GuildMemberRequest, (SimpleData), (memberID));

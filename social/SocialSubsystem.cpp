@@ -4,12 +4,16 @@
 #include "social/ChatManager.h"
 #include "social/ChatMiniUI.h"
 #include "social/PopupChat.h"
+#include "social/mail/PopupMailBox.h"
+#include "social/profile/PopupPlayerInfo.h"
 
 namespace Kestrune {
 
 void RegisterSocial() {
     RegisterChatMiniUITemplate();
     RegisterPopupChatTemplates();
+    RegisterMailTemplates();
+    RegisterPopupPlayerInfoTemplate();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {
