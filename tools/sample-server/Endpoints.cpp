@@ -3,6 +3,7 @@
 #include "tools/sample-server/ArmyEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
+#include "tools/sample-server/GuildEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -16,6 +17,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterCardEndpoints(server);
     RegisterArmyEndpoints(server);
     RegisterCampaignEndpoints(server);
+    RegisterGuildEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
