@@ -3,6 +3,7 @@
 #include "core/hooks/ChatHooks.h"
 #include "social/ChatManager.h"
 #include "social/ChatMiniUI.h"
+#include "social/GuildRegistration.h"
 #include "social/PopupChat.h"
 
 namespace Kestrune {
@@ -10,6 +11,7 @@ namespace Kestrune {
 void RegisterSocial() {
     RegisterChatMiniUITemplate();
     RegisterPopupChatTemplates();
+    RegisterGuildScreens();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {
