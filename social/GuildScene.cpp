@@ -13,6 +13,8 @@
 #include "core/popups/OneButtonAlert.h"
 #include "core/popups/PopupLoading.h"
 #include "core/popups/PopupOneButton.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "model/player/Player.h"
 #include "records/GuildRecords.h"
@@ -106,7 +108,11 @@ void GuildScene::ShowAllGuilds() {
 void GuildScene::ShowGuildShop() {
     std::vector<std::string> shops{"guildShop"};
     if (Player::Instance().guild.Id > 0) shops.push_back("guildFee");
-    Kestrune::CityTargets::OpenPopup(*this, "PopupShop", "the shop", [shops](Popup* shop) {
+    if (!engine::Resources::IsRegistered(std::string(POPUPSFOLDER) + "PopupShop")) {
+        engine::Log::Write("Guild: the guild shop is not shown (not built yet: the shop)");
+        return;
+    }
+    OpenPopup<Popup>("PopupShop", [shops](Popup* shop) {
         if (shop) Kestrune::CityHooks::PopulateWithShopByList(shop, shops, "");
     });
 }
