@@ -26,9 +26,3 @@ struct GuildShort {
 };
 KESTRUNE_RECORD(GuildShort, (), (Id, Name, GraphicPartName, NeedLevel, NeedCost, Rank));
 
-// The guild actions on one member or applicant ("KickGuildMember.do", "AcceptApplication.do",
-// "CancelApplication.do", "LeaveGuild.do").
-struct GuildMemberRequest : SimpleData {
-    int memberID = 0;
-};
-KESTRUNE_RECORD(GuildMemberRequest, (SimpleData), (memberID));

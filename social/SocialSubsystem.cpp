@@ -3,6 +3,7 @@
 #include "core/hooks/ChatHooks.h"
 #include "social/ChatManager.h"
 #include "social/ChatMiniUI.h"
+#include "social/GuildRegistration.h"
 #include "social/PopupChat.h"
 #include "social/mail/PopupMailBox.h"
 #include "social/profile/PopupPlayerInfo.h"
@@ -14,6 +15,7 @@ void RegisterSocial() {
     RegisterPopupChatTemplates();
     RegisterMailTemplates();
     RegisterPopupPlayerInfoTemplate();
+    RegisterGuildScreens();
     ChatHooks::CheckChat.Install([](BaseScene& scene, bool needed) {
         auto& chat = ChatManager::Instance();
         if (needed) {

@@ -10,6 +10,7 @@
 #include "core/net/IOManager.h"
 #include "core/popups/PopupOneButton.h"
 #include "core/popups/PopupFrame.h"
+#include "records/GuildRecords.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Instantiate.h"

@@ -3,6 +3,7 @@
 #include "tools/sample-server/ArmyEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
+#include "tools/sample-server/GuildEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
@@ -18,6 +19,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterArmyEndpoints(server);
     RegisterCampaignEndpoints(server);
     RegisterMailEndpoints(server);
+    RegisterGuildEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
