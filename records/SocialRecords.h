@@ -1,9 +1,12 @@
 #pragma once
-// Wire records of the social parts that the player state carries: avatars and guilds.
+// Wire records of the social parts that the player state carries (avatars and guilds) and of other
+// players' public profiles.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/ArmyRecords.h"
 #include "records/ResourceRecords.h"
 
 // A player picture as the server lists it and as the player state carries it.
@@ -24,3 +27,18 @@ struct GuildShort {
     Kestrune::LocalizedText Rank;                 // the member's rank by language
 };
 KESTRUNE_RECORD(GuildShort, (), (Id, Name, GraphicPartName, NeedLevel, NeedCost, Rank));
+
+// Another player's army: its squads in battle form.
+struct OtherArmy {
+    std::vector<Kestrune::BDataSquad> Squads;
+};
+KESTRUNE_RECORD(OtherArmy, (), (Squads));
+
+// Another player's public profile, as far as the army views read it; a profile may come without
+// an avatar or an army.
+struct OtherPlayer {
+    std::string Name;
+    std::optional<::Avatar> Avatar;
+    std::optional<OtherArmy> Army;
+};
+KESTRUNE_RECORD(OtherPlayer, (), (Name, Avatar, Army));
