@@ -1,5 +1,7 @@
 #include "armies/ArmiesSubsystem.h"
 
+#include "armies/ArmyInfo.h"
+#include "armies/ArmyPreviewPopups.h"
 #include "armies/ArmySquadUI.h"
 #include "armies/BarracksScene.h"
 #include "cards/PopupFullCardInfo.h"
@@ -18,6 +20,10 @@ void RegisterArmies() {
         return Orvenna_Main::Scripts::GUI::EditArmy::Build(nullptr, "EditArmy")->gameObject();
     });
     engine::Resources::Register("Armies/ArmySquadUI", [] { return ArmySquadUI::Build(nullptr, "ArmySquadUI")->gameObject(); });
+    engine::Resources::Register("Armies/ArmyInfo", [] {
+        return Orvenna_Main::Scripts::GUI::ArmyInfo::Build(nullptr, "ArmyInfo")->gameObject();
+    });
+    RegisterArmyPreviewPopupTemplates();
     BarracksScene::RegisterScene();
     // The card popups ask whether they sit in the barracks and redraw its open tab after a change.
     PopupFullCardInfo::InBarracks = [] {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/ArmyRecords.h"
 #include "records/ResourceRecords.h"
 
 namespace Kestrune {
 
 // An opponent as answers carry it: the base of bosses, location defenders and arena enemies. The
-// battle subsystem reads it to start a fight; the squads in battle form join it with the battle.
+// battle subsystem reads it to start a fight; the army preview shows its squads.
 struct OpponentData {
     int ID = 0;
     LocalizedText Name;  // by language code; empty when built
@@ -19,8 +20,9 @@ struct OpponentData {
     int Health = 0;
     std::string GraphicPartName;  // avatar art name
     std::string Type;             // the enemy type the battle launcher routes by
+    std::vector<BDataSquad> Squads;  // battle form
 };
-KESTRUNE_RECORD(OpponentData, (), (ID, Name, Attack, Health, GraphicPartName, Type));
+KESTRUNE_RECORD(OpponentData, (), (ID, Name, Attack, Health, GraphicPartName, Type, Squads));
 
 // A boss as answers carry it: an answer's boss to fight at once and the player state's wandering
 // bosses.

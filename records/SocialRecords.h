@@ -1,5 +1,7 @@
 #pragma once
-// Wire records of the social parts that the player state carries: avatars and guilds.
+// Wire records of the social parts that the player state carries (avatars and guilds) and of other
+// players' public profiles.
+#include <optional>
 #include <string>
 #include <vector>
 
