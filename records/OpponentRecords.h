@@ -11,16 +11,18 @@
 
 namespace Kestrune {
 
-// An opponent as answers carry it: the base of bosses, location defenders and arena enemies. The
-// battle subsystem reads it to start a fight; the army preview shows its squads.
+// An opponent as answers carry it: the base of bosses, location defenders and trip defenders;
+// the battle launcher shows it in the versus popup and the army preview shows its squads.
 struct OpponentData {
+    virtual ~OpponentData() = default;  // the versus popup tells a boss apart
+
     int ID = 0;
     LocalizedText Name;  // by language code; empty when built
     int Attack = 0;
     int Health = 0;
     std::string GraphicPartName;  // avatar art name
     std::string Type;             // the enemy type the battle launcher routes by
-    std::vector<BDataSquad> Squads;  // battle form
+    std::vector<BDataSquad> Squads;  // its army; the versus popup previews it when not empty
 };
 KESTRUNE_RECORD(OpponentData, (), (ID, Name, Attack, Health, GraphicPartName, Type, Squads));
 

@@ -112,6 +112,7 @@ void PopupUseItem::PopulateWithInfoForCustomBuy(const std::string& message, int 
 void PopupUseItem::PopulateWithCardInfo(std::shared_ptr<ResourceRuntime> item, const std::string& message,
                                         const std::string& buttonText) {
     Item = std::move(item);
+    afterUseEvent.RemoveAllListeners();
     if (Message) Message->SetText(message);
     if (!buttonText.empty() && this->buttonText) this->buttonText->SetText(buttonText);
     ShowIcon(Item);

@@ -1,6 +1,7 @@
 #include "tools/sample-server/Endpoints.h"
 
 #include "tools/sample-server/ArmyEndpoints.h"
+#include "tools/sample-server/BattleEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/GuildEndpoints.h"
@@ -20,6 +21,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterCampaignEndpoints(server);
     RegisterMailEndpoints(server);
     RegisterGuildEndpoints(server);
+    RegisterBattleEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
