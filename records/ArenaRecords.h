@@ -1,24 +1,90 @@
 #pragma once
-// Wire records of arenas, as far as the city reads them: an arena's id and whether it is past. The
-// arena screens read the rest when they land.
+// Wire records of arenas: an arena with the player's standing on it, the opponents it offers, the
+// answer that lists arenas and the request that asks for one. The arena screens read the rest of
+// an arena when they land.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/ArmyRecords.h"
 #include "records/BaseResponse.h"
+#include "records/RequestData.h"
+#include "records/ResourceRecords.h"
 
 namespace Kestrune {
 
+// The result of the fights with one arena opponent so far.
+enum class EnemyState : int { NEW = 0, WIN = 1, LOSE = 2 };
+BOOST_DESCRIBE_ENUM(EnemyState, NEW, WIN, LOSE)
+
+// One opponent an arena offers; a record of its own, not an OpponentData.
+struct Enemy {
+    int Attack = 0;
+    int Health = 0;
+    int Id = 0;          // sent as the battle's enemyID
+    std::string Image;   // card picture art name
+    int ImagePath = 0;   // carried, not read
+    std::string Name;    // one text, not by language
+    int powerForWin = 0;
+    int Rank = 0;        // sent as the battle's arenaEnemyRank
+    std::vector<BDataSquad> Squads;
+    EnemyState State = EnemyState::NEW;
+    std::string Type;    // sent as the battle's enemyType
+};
+KESTRUNE_RECORD(Enemy, (), (Attack, Health, Id, Image, ImagePath, Name, powerForWin, Rank, Squads, State, Type));
+
+// The next power reward of an arena.
+struct ArenaNearestReward {
+    int Count = 0;  // the arena power at which it is earned
+    std::vector<ResourceData> Rewards;
+};
+KESTRUNE_RECORD(ArenaNearestReward, (), (Count, Rewards));
+
+// The player's standing on one arena; also what an arena fight's battle log carries back.
+struct ArenaPlayerState {
+    int BlessedRemainingTime = 0;
+    bool CanPay = false;
+    std::vector<Enemy> Enemies;
+    int ItemsCount = 0;  // the player's count of the arena's entry item
+    int Losses = 0;
+    std::optional<ArenaNearestReward> NearestReward;
+    bool Participate = false;
+    int Place = 0;
+    int Power = 0;
+    int Series = 0;
+    int SeriesBonus = 0;
+    bool SeriesBonusActivated = false;
+    int SeriesBonusExpiredAt = 0;
+    int SeriesBonusItemCount = 0;
+    int SeriesBonusRemainingTime = 0;
+    int Wins = 0;
+};
+KESTRUNE_RECORD(ArenaPlayerState, (),
+                (BlessedRemainingTime, CanPay, Enemies, ItemsCount, Losses, NearestReward, Participate, Place, Power,
+                 Series, SeriesBonus, SeriesBonusActivated, SeriesBonusExpiredAt, SeriesBonusItemCount,
+                 SeriesBonusRemainingTime, Wins));
+
 struct ArenaData {
     int ArenaID = 0;      // with IsPast it identifies the arena
+    int BattleCost = 0;   // entry items one normal fight costs
+    std::string BattleForItem;  // item-type key of the entry item
     bool IsPast = false;  // the arena has ended
+    std::optional<ArenaPlayerState> PlayerState;
 };
-KESTRUNE_RECORD(ArenaData, (), (ArenaID, IsPast));
+KESTRUNE_RECORD(ArenaData, (), (ArenaID, BattleCost, BattleForItem, IsPast, PlayerState));
 
-// The answer of "api/ShowArenas": every arena, current and past.
+// The answer of "api/ShowArenas" (every arena, current and past) and "api/ShowArenaSingle".
 struct ShowArenasResponse : BaseResponse {
     std::vector<ArenaData> Arenas;
 };
 KESTRUNE_RECORD(ShowArenasResponse, (BaseResponse), (Arenas));
+
+// Asks for one arena ("api/ShowArenaSingle", "/api/RefreshArena").
+struct ArenaRefreshRequest : SimpleData {
+    int arenaID = 0;
+    bool isPast = false;
+};
+KESTRUNE_RECORD(ArenaRefreshRequest, (SimpleData), (arenaID, isPast));
 
 }  // namespace Kestrune

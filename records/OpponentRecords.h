@@ -6,21 +6,25 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/ArmyRecords.h"
 #include "records/ResourceRecords.h"
 
 namespace Kestrune {
 
-// An opponent as answers carry it: the base of bosses, location defenders and arena enemies. The
-// battle subsystem reads it to start a fight; the squads in battle form join it with the battle.
+// An opponent as answers carry it: the base of bosses, location defenders and trip defenders, and
+// what the battle launcher shows in the versus popup.
 struct OpponentData {
+    virtual ~OpponentData() = default;  // the versus popup tells a boss apart
+
     int ID = 0;
     LocalizedText Name;  // by language code; empty when built
     int Attack = 0;
     int Health = 0;
     std::string GraphicPartName;  // avatar art name
     std::string Type;             // the enemy type the battle launcher routes by
+    std::vector<BDataSquad> Squads;  // its army; the versus popup previews it when not empty
 };
-KESTRUNE_RECORD(OpponentData, (), (ID, Name, Attack, Health, GraphicPartName, Type));
+KESTRUNE_RECORD(OpponentData, (), (ID, Name, Attack, Health, GraphicPartName, Type, Squads));
 
 // A boss as answers carry it: an answer's boss to fight at once and the player state's wandering
 // bosses.
