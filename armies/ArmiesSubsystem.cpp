@@ -7,6 +7,8 @@
 #include "armies/DropAndSwithHandler.h"
 #include "armies/EditArmy.h"
 #include "armies/ItemDragHandler.h"
+#include "armies/PopupArmyPreview.h"
+#include "armies/PopupEditArmy.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "widgets/PoolElement.h"
@@ -18,6 +20,8 @@ void RegisterArmies() {
         return Orvenna_Main::Scripts::GUI::EditArmy::Build(nullptr, "EditArmy")->gameObject();
     });
     engine::Resources::Register("Armies/ArmySquadUI", [] { return ArmySquadUI::Build(nullptr, "ArmySquadUI")->gameObject(); });
+    engine::Resources::Register("_Popups/PopupEditArmy", PopupEditArmy::Build);
+    engine::Resources::Register("_Popups/PopupArmyPreview", PopupArmyPreview::Build);
     BarracksScene::RegisterScene();
     // The card popups ask whether they sit in the barracks and redraw its open tab after a change.
     PopupFullCardInfo::InBarracks = [] {

@@ -1,28 +1,359 @@
 #include "battle/BattleStarter.h"
 
+#include <climits>
+#include <utility>
+
+#include "armies/PopupArmyPreview.h"
+#include "battle/PopupVS.h"
+#include "core/controller/GameController.h"
+#include "core/controller/Metric.h"
+#include "core/net/IOManager.h"
+#include "core/popups/PopupOneButton.h"
 #include "engine/log/Log.h"
+#include "engine/object/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "model/arena/ArenaRuntime.h"
+#include "model/player/Player.h"
+#include "widgets/PopupUseItem.h"
 
 namespace Kestrune {
+namespace {
 
-void BattleStarter::PrepareBattle(const BattleRequest& battleRequest) { Asked(battleRequest, "without an opponent record"); }
+struct StartRow {
+    const char* enemyType;
+    const char* controller;
+    BattleStarter::BattleType type;
+};
 
-void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, const OpponentData&) {
-    Asked(battleRequest, "with an opponent record");
+constexpr StartRow kStartTable[] = {
+    {"A", "/api/StartBattleArena", BattleStarter::BattleType::ARENA},
+    {"P", "/api/StartBattleArena", BattleStarter::BattleType::ARENA},
+    {"B", "/api/StartBattleBoss", BattleStarter::BattleType::STRANGER},
+    {"FB", "/api/StartBattleFinalBoss", BattleStarter::BattleType::BOSS},
+    {"D", "/api/StartBattleDefender", BattleStarter::BattleType::DEFENDER},
+    {"TripDefender", "/api/TripStartBattleDefender", BattleStarter::BattleType::TRIP_DEFENDER},
+    {"TripWanderingBoss", "/api/TripStartBattleBoss", BattleStarter::BattleType::TRIP_BOSS},
+    {"TripBoss", "/api/TripStartBattleFinalBoss", BattleStarter::BattleType::TRIP_BOSS},
+};
+
+bool Succeeded(const BaseResponse* answer) {
+    return answer && IOManager::ReadBooleanText(answer->Success).value_or(false);
 }
 
-void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, std::shared_ptr<AfterBattleEvent>,
+void SetInteractable(PopupVS* popup, bool on) {
+    if (popup && popup->canvasGroup) popup->canvasGroup->interactable = on;
+}
+
+// "PopupOneButton" showing `message` as given.
+void OpenMessage(const std::string& message) {
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) {
+        engine::Log::Write("BattleStarter: no scene to show '" + message + "' on");
+        return;
+    }
+    scene->OpenPopup<PopupOneButton>("PopupOneButton", [message](PopupOneButton* popup) {
+        if (popup && popup->Message) popup->Message->SetText(message);
+    });
+}
+
+std::shared_ptr<ArenaRuntime> CurrentArena(int arenaId) {
+    for (const auto& arena : Player::Instance().AvailableArenas)
+        if (arena && !arena->IsPast && arena->ArenaID == arenaId) return arena;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string BattleStarter::BattleTypeName(BattleType type) {
+    switch (type) {
+        case BattleType::ARENA: return "ARENA";
+        case BattleType::STRANGER: return "STRANGER";
+        case BattleType::BOSS: return "BOSS";
+        case BattleType::DEFENDER: return "DEFENDER";
+        case BattleType::TRIP_DEFENDER: return "TRIP_DEFENDER";
+        case BattleType::TRIP_BOSS: return "TRIP_BOSS";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+bool BattleStarter::Route(const std::string& enemyType, std::string& controller, BattleType& type) {
+    for (const auto& row : kStartTable) {
+        if (enemyType != row.enemyType) continue;
+        controller = row.controller;
+        type = row.type;
+        return true;
+    }
+    return false;
+}
+
+void BattleStarter::PrepareBattle(const BattleRequest& battleRequest) { Prepare(battleRequest, nullptr, nullptr, ""); }
+
+void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData) {
+    Prepare(battleRequest, &opponentData, nullptr, "");
+}
+
+void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, std::shared_ptr<AfterBattleEvent> afterBattle,
                                   const std::string& sceneToLoad) {
-    Asked(battleRequest, "without an opponent record, to load '" + sceneToLoad + "' after a win");
+    Prepare(battleRequest, nullptr, std::move(afterBattle), sceneToLoad);
 }
 
-void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, const OpponentData&,
-                                  std::shared_ptr<AfterBattleEvent>, const std::string& sceneToLoad) {
-    Asked(battleRequest, "with an opponent record, to load '" + sceneToLoad + "' after a win");
+void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData,
+                                  const std::string& sceneToLoad) {
+    Prepare(battleRequest, &opponentData, nullptr, sceneToLoad);
 }
 
-void BattleStarter::Asked(const BattleRequest& battleRequest, const std::string& how) {
-    CurrentBattleData = CurrentBattle{battleRequest};
-    engine::Log::Write("BattleStarter: battles are not built yet; a battle was asked for " + how);
+void BattleStarter::PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData,
+                                  std::shared_ptr<AfterBattleEvent> afterBattle, const std::string& sceneToLoad) {
+    Prepare(battleRequest, &opponentData, std::move(afterBattle), sceneToLoad);
+}
+
+void BattleStarter::Prepare(const BattleRequest& battleRequest, const OpponentData* opponentData,
+                            std::shared_ptr<AfterBattleEvent> afterBattle, const std::string& sceneToLoad) {
+    auto battle = std::make_shared<CurrentBattleData>();
+    battle->Request = std::make_shared<BattleRequest>(battleRequest);
+    battle->ToSceneNameAfterWin = sceneToLoad;
+    if (afterBattle) battle->isBattlePlayed = std::move(afterBattle);
+    CurrentBattle = battle;
+    if (!Route(battleRequest.enemyType, battle->Controller, battle->BattleType))
+        engine::Log::Write("BattleStarter: no start endpoint for the enemy type '" + battleRequest.enemyType + "'");
+    RouteBattle(opponentData);
+}
+
+void BattleStarter::RouteBattle(const OpponentData* opponentData) {
+    if (!opponentData) {
+        StartBattle({});
+        return;
+    }
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) {
+        engine::Log::Write("BattleStarter: no scene to open the versus popup on");
+        return;
+    }
+    std::weak_ptr<BattleStarter> weak = weak_from_this();
+    // A copy of the class it is: the popup also fetches a boss's model.
+    std::shared_ptr<const OpponentData> kept;
+    if (const auto* boss = dynamic_cast<const BossData*>(opponentData)) kept = std::make_shared<BossData>(*boss);
+    else kept = std::make_shared<OpponentData>(*opponentData);
+    scene->OpenPopup<PopupVS>("PopupVS", [weak, kept](PopupVS* popup) {
+        auto self = weak.lock();
+        if (!popup || !self) return;
+        const OpponentData& opponent = *kept;
+        popup->PopulateWithInfo(opponent);
+        engine::Ref<PopupVS> ref(popup);
+        if (popup->fightButton) {
+            popup->fightButton->onClick.RemoveAllListeners();
+            popup->fightButton->onClick.AddListener([weak, ref] {
+                if (auto starter = weak.lock(); starter && ref) starter->StartBattle(ref);
+            });
+        }
+        if (!opponent.Squads.empty()) {
+            popup->MakeAvatarButton([opponent] {
+                if (BaseScene* current = GameController::Instance().scene())
+                    current->OpenPopup<PopupArmyPreview>("PopupArmyPreview", [opponent](PopupArmyPreview* preview) {
+                        if (preview) preview->PopulateWithInfo(opponent);
+                    });
+            });
+        }
+    });
+}
+
+void BattleStarter::StartBattle(engine::Ref<PopupVS> popup) {
+    auto battle = CurrentBattle;
+    if (!battle || !battle->Request) return;
+    SetInteractable(popup.Get(), false);
+    if (!CanFightCheck(battle->BattleType, popup)) {
+        SetInteractable(popup.Get(), true);
+        return;
+    }
+    if (battle->Controller.empty()) {
+        // Outside the start table there is nowhere to send the fight: say so, keep the popup.
+        SetInteractable(popup.Get(), true);
+        GameController::Instance().ShowAlert("This fight cannot be started.");
+        return;
+    }
+    auto army = Player::Instance().defaultArmy();
+    battle->Request->armyIndex = army ? army->armyId : 0;
+    std::weak_ptr<BattleStarter> weak = weak_from_this();
+    IOManager::Instance().SendNewRequest<BattleData>(
+        battle->Controller, battle->Request, [weak, battle, popup](std::shared_ptr<BattleData> answer) {
+            if (auto self = weak.lock()) self->OnStartAnswer(battle, popup, std::move(answer));
+        });
+}
+
+void BattleStarter::OnStartAnswer(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup,
+                                  std::shared_ptr<BattleData> answer) {
+    if (popup) popup->Close();
+    if (!Succeeded(answer.get())) return;
+    // Fixed order: the log first, analytics, the after-battle event, then the scene.
+    battle->result = answer->IsWin;
+    battle->BattleData = answer;
+    if (auto* metric = GameController::Instance().metric.Get())
+        metric->SendBattleEvent(BattleTypeName(battle->BattleType), battle->Request->enemyType,
+                                battle->Request->enemyID, battle->result, battle->ArenaID);
+    if (battle->isBattlePlayed) battle->isBattlePlayed->Invoke();
+    ShowBattleScene();
+}
+
+void BattleStarter::ShowBattleScene() {
+    if (!engine::SceneManager::IsRegistered(kBattleScene)) {
+        engine::Log::Write("BattleStarter: no scene \"BattleScene\" is registered; the battle is not shown");
+        return;
+    }
+    GameController::Instance().LoadScene<BaseScene>(kBattleScene, engine::LoadSceneMode::Additive, [](BaseScene* root) {
+        // Input keeps going through the scene below.
+        if (!root || !root->gameObject()->scene()) return;
+        for (engine::GameObject* object : root->gameObject()->scene()->GetRootGameObjects())
+            if (object && object->name == "EventSystem") object->SetActive(false);
+    });
+}
+
+bool BattleStarter::CanFightCheck(BattleType battleType, engine::Ref<PopupVS> popup) {
+    Player& player = Player::Instance();
+    auto army = player.defaultArmy();
+    const int manaCost = army ? army->ManaCost() : 0;
+    std::shared_ptr<Stat> fatigue;
+    if (auto* found = player.namedStats.Find("FATIGUE")) fatigue = *found;
+    const int maxMana = fatigue ? fatigue->MaxValue() : 0;
+    if (maxMana < manaCost) {
+        OpenMessage("Not enough maximum value of Mana to fight this army...");
+        return false;
+    }
+    bool hasCard = false;
+    if (army)
+        for (const auto& squad : army->ArmySquads) hasCard = hasCard || (squad && !squad->squadMembers.empty());
+    if (!hasCard) {
+        OpenMessage(GameController::Instance().GetTranslate(
+            "You can't fight with empty army! Please add minimum 1 card to your army in Barracks."));
+        return false;
+    }
+    if (battleType != BattleType::ARENA) {
+        if ((fatigue ? fatigue->EffectiveValue() : 0) >= manaCost) return true;
+        BaseScene* scene = GameController::Instance().scene();
+        if (!scene) return false;
+        std::weak_ptr<BattleStarter> weak = weak_from_this();
+        scene->OpenPopup<PopupUseItem>("PopUpUseItem", [weak, popup](PopupUseItem* use) {
+            if (!use) return;
+            use->PopulateWithInfo(std::make_shared<ResourceRuntime>("Fatigue bottle", 1, 0, INT_MAX, true),
+                                  "You Have enough Mana to fight. Please use a Bottle of Mana.", "Drink",
+                                  UseItemTypes::BUY_AND_USE);
+            use->afterUseEvent.AddListener([weak, popup] {
+                if (auto self = weak.lock()) self->StartBattle(popup);
+            });
+        });
+        return false;
+    }
+    auto arena = CurrentArena(CurrentBattle ? CurrentBattle->ArenaID : 0);
+    if (!arena) return true;
+    auto items = arena->PlayerState ? arena->PlayerState->Items : nullptr;
+    if (items && items->Amount() >= arena->BattleCost) return true;
+    // Without the item the player holds none of it: report the lack under the item's key.
+    OpenMessage("Not enough items of " + (items ? items->name : arena->BattleForItem) + " to fight...");
+    return false;
+}
+
+void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const OpponentData& data) {
+    auto battle = std::make_shared<CurrentBattleData>();
+    battle->BattleType = BattleType::ARENA;
+    battle->Request = std::make_shared<ArenaBattleRequest>(request);
+    battle->ArenaID = request.arenaID;
+    battle->Controller = "/api/StartBattleArena";
+    CurrentBattle = battle;
+    std::weak_ptr<BattleStarter> weak = weak_from_this();
+    battle->isBattlePlayed->AddListener([weak, battle] {
+        if (auto self = weak.lock()) self->ArenaAfterBattleUpdate(battle->BattleData);
+    });
+    if (request.arenaBerserk) {
+        StartBattle({});
+        return;
+    }
+    auto arenaRequest = battle->Request;
+    Player::Instance().DefaultArmyChanged.AddListener([arenaRequest] {
+        if (auto army = Player::Instance().defaultArmy()) arenaRequest->armyIndex = army->armyId;
+    });
+    BaseScene* scene = GameController::Instance().scene();
+    if (!scene) return;
+    scene->OpenPopup<PopupVS>("PopupVS", [weak, request, data](PopupVS* popup) {
+        auto self = weak.lock();
+        if (!popup || !self) return;
+        auto arena = CurrentArena(request.arenaID);
+        const Enemy* enemy = nullptr;
+        if (arena && arena->PlayerState)
+            for (const auto& candidate : arena->PlayerState->Enemies)
+                if (candidate.Type == request.enemyType && candidate.Id == request.enemyID) enemy = &candidate;
+        // An enemy the arena no longer offers: show the opponent the row handed over.
+        popup->PopulateWithInfo(data);
+        engine::Ref<PopupVS> ref(popup);
+        if (popup->fightButton) {
+            popup->fightButton->onClick.RemoveAllListeners();
+            popup->fightButton->onClick.AddListener([weak, ref] {
+                if (auto starter = weak.lock(); starter && ref) starter->StartBattle(ref);
+            });
+        }
+        if (!enemy) return;
+        popup->MakeAvatarButton([shown = *enemy] {
+            if (BaseScene* current = GameController::Instance().scene())
+                current->OpenPopup<PopupArmyPreview>("PopupArmyPreview", [shown](PopupArmyPreview* preview) {
+                    if (preview) preview->PopulateWithInfo(shown);
+                });
+        });
+    });
+}
+
+void BattleStarter::ArenaAfterBattleUpdate(std::shared_ptr<BattleData> data) {
+    if (!data || !data->PlayerState || !CurrentBattle || CurrentBattle->ArenaID <= 0) return;
+    auto arena = CurrentArena(CurrentBattle->ArenaID);
+    if (!arena || !arena->PlayerState) return;
+    const auto& held = arena->PlayerState->NearestReward;
+    const auto& got = data->PlayerState->NearestReward;
+    // Without a nearest reward on either side, refresh: the arena's answer is right either way.
+    if (held && got && held->Count == got->Count) {
+        arena->PlayerState->UpdateState(*data->PlayerState);
+        return;
+    }
+    auto request = std::make_shared<ArenaRefreshRequest>();
+    request->arenaID = arena->ArenaID;
+    const ArenaPlayerState state = *data->PlayerState;
+    IOManager::Instance().SendHiddenRequest<ShowArenasResponse>(
+        "api/ShowArenaSingle", request, [arena, state](std::shared_ptr<ShowArenasResponse> answer) {
+            if (Succeeded(answer.get()))
+                for (const auto& fresh : answer->Arenas)
+                    if (fresh.ArenaID == arena->ArenaID) {
+                        arena->UpdateArenaData(fresh, false);
+                        return;
+                    }
+            if (arena->PlayerState) arena->PlayerState->UpdateState(state);
+        });
+}
+
+void BattleStarter::WatchSavedBattle(const std::string& controller, const BattleReplayRequest& requestData) {
+    auto battle = std::make_shared<CurrentBattleData>();
+    CurrentBattle = battle;
+    std::weak_ptr<BattleStarter> weak = weak_from_this();
+    IOManager::Instance().SendNewRequest<BattleReplayResponse>(
+        controller, std::make_shared<BattleReplayRequest>(requestData),
+        [weak, battle](std::shared_ptr<BattleReplayResponse> answer) {
+            auto self = weak.lock();
+            if (!self || !Succeeded(answer.get()) || !answer->Battle) return;
+            battle->result = answer->Battle->IsWin;
+            battle->BattleData = answer->Battle;
+            if (!engine::SceneManager::IsRegistered(kBattleScene)) {
+                engine::Log::Write("BattleStarter: no scene \"BattleScene\" is registered; the battle is not shown");
+                return;
+            }
+            GameController::Instance().LoadScene<BaseScene>(kBattleScene, engine::LoadSceneMode::Additive);
+        });
+}
+
+void BattleStarter::ExitFromBattle() {
+    GameController::Instance().UnloadAddictiveScene(kBattleScene);
+    const std::string next = CurrentBattle ? CurrentBattle->ToSceneNameAfterWin : std::string();
+    if (!next.empty()) engine::SceneManager::LoadSceneAsync(next, engine::LoadSceneMode::Single);
+}
+
+void BattleStarter::ReplayBattle() {
+    GameController::Instance().UnloadAddictiveScene(kBattleScene);
+    GameController::Instance().LoadScene<BaseScene>(kBattleScene, engine::LoadSceneMode::Additive);
 }
 
 }  // namespace Kestrune

@@ -8,6 +8,7 @@
 void PopupUseItem::PopulateWithInfo(std::shared_ptr<Kestrune::ResourceRuntime> item, const std::string& message,
                                     const std::string& buttonText, UseItemTypes actionType) {
     Item = std::move(item);
+    afterUseEvent.RemoveAllListeners();
     if (Message) Message->SetText(message);
     if (!buttonText.empty() && this->buttonText) this->buttonText->SetText(buttonText);
     engine::Log::Write("PopupUseItem: using and buying items are not built yet; shown '" +

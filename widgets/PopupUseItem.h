@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/popups/Popup.h"
+#include "engine/event/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::Button> UseButton;
     engine::Ref<engine::Button> ExitButton;
     std::shared_ptr<Kestrune::ResourceRuntime> Item;  // the item shown
+    engine::Event<> afterUseEvent;  // raised once the item was used; every fill clears it
 
     // An empty buttonText keeps the template's label. Called once, by the opener, once shown.
     void PopulateWithInfo(std::shared_ptr<Kestrune::ResourceRuntime> item, const std::string& message,

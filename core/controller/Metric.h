@@ -1,8 +1,11 @@
 #pragma once
-// The analytics sender on the game controller's object (GameController::metric). The analytics
-// events are not part of the client yet: each sender says in the log which event it would send.
+// The analytics sender on the game controller's object (GameController::metric). Every event it
+// sends carries the player's name, id, gems, level and VIP level besides its own members.
+#include <string>
+
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
+#include "engine/services/Attributes.h"
 
 namespace Kestrune {
 
@@ -10,6 +13,12 @@ class Metric : public engine::Behaviour {
 public:
     // "LevelUp", sent when the level-up popup opens.
     void SendLevelUpEvent() { engine::Log::Write("Metric: analytics events are not built yet; would send LevelUp"); }
+    // "Battle": the battle type by its name, the enemy type and id, the result as "True"/"False"
+    // and, when arenaId is above 0, the arena.
+    void SendBattleEvent(const std::string& battleType, const std::string& opponentType, int opponentId, bool isWin,
+                         int arenaId);
+    // The player's members every event carries.
+    static engine::services::Attributes PlayerAttributes();
 };
 
 }  // namespace Kestrune

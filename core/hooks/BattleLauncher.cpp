@@ -23,6 +23,10 @@ void BattleLauncher::PrepareBattle(const BattleRequest&, std::shared_ptr<AfterBa
     NotThere("without an opponent record, to load '" + sceneToLoad + "' after a win");
 }
 
+void BattleLauncher::PrepareBattle(const BattleRequest&, const OpponentData&, const std::string& sceneToLoad) {
+    NotThere("with an opponent record, to load '" + sceneToLoad + "' after a win");
+}
+
 void BattleLauncher::PrepareBattle(const BattleRequest&, const OpponentData&, std::shared_ptr<AfterBattleEvent>,
                                    const std::string& sceneToLoad) {
     NotThere("with an opponent record, to load '" + sceneToLoad + "' after a win");

@@ -17,7 +17,7 @@ struct OpponentData;
 
 class BattleLauncher {
 public:
-    // Raised right after a battle's log arrives.
+    // Raised once per successful start answer, after the log is kept and before the battle shows.
     using AfterBattleEvent = engine::UiEvent<>;
 
     virtual ~BattleLauncher() = default;
@@ -26,6 +26,8 @@ public:
     virtual void PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData);
     virtual void PrepareBattle(const BattleRequest& battleRequest, std::shared_ptr<AfterBattleEvent> afterBattle,
                                const std::string& sceneToLoad = "");
+    virtual void PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData,
+                               const std::string& sceneToLoad);
     virtual void PrepareBattle(const BattleRequest& battleRequest, const OpponentData& opponentData,
                                std::shared_ptr<AfterBattleEvent> afterBattle, const std::string& sceneToLoad = "");
 

@@ -17,6 +17,8 @@ engine::Hook<void(BaseScene&, std::shared_ptr<Shop::RuntimeOfferLot>)> OfferHook
                            std::to_string(lot ? lot->OfferID : 0));
     }};
 
+engine::Event<int> OfferHooks::OfferIsBought;
+
 engine::Hook<void(BaseScene&, std::shared_ptr<LoginOfferRuntime>)> OfferHooks::ShowLoginOffer{
     [](BaseScene&, std::shared_ptr<LoginOfferRuntime> offer) {
         engine::Log::Write("PopupOfferInfo: offers are not built yet; would show login offer " +

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/Event.h"
 #include "engine/event/Hook.h"
 
 class BaseScene;
@@ -25,6 +26,9 @@ struct OfferHooks {
     static engine::Hook<void(const std::string& tag, LotForPlayer lotForPlayer)> AskOffer;
     // "PopupOfferInfo" on the scene, filled with the offer.
     static engine::Hook<void(BaseScene& scene, std::shared_ptr<Shop::RuntimeOfferLot> lot)> ShowOffer;
+    // Raised by the purchase bridge once the game server confirmed a purchase: the bought offer's
+    // id, 0 for a gem lot. Listeners that go away before the application remove themselves.
+    static engine::Event<int> OfferIsBought;
     // "PopupOfferInfo" on the scene, filled with the login offer.
     static engine::Hook<void(BaseScene& scene, std::shared_ptr<LoginOfferRuntime> offer)> ShowLoginOffer;
 };

@@ -1,6 +1,7 @@
 #include "tools/sample-server/Endpoints.h"
 
 #include "tools/sample-server/ArmyEndpoints.h"
+#include "tools/sample-server/BattleEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
@@ -16,6 +17,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterCardEndpoints(server);
     RegisterArmyEndpoints(server);
     RegisterCampaignEndpoints(server);
+    RegisterBattleEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools

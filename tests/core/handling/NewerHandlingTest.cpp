@@ -65,14 +65,15 @@ TEST_F(NewerHandlingTest, StepsRunInOrderWithTheCallbackAfterTheRefreshAndBefore
     ASSERT_TRUE(answer) << "a failed answer still reaches the screen";
     EXPECT_EQ(levelAtCallback, 7);
     EXPECT_FALSE(popupsBeforeCallback);
-    ASSERT_TRUE(Launcher().CurrentBattleData) << "the battle is asked for before the callback";
-    const auto& request = Launcher().CurrentBattleData->Request;
+    ASSERT_TRUE(Launcher().CurrentBattle) << "the battle is asked for before the callback";
+    const auto& request = *Launcher().CurrentBattle->Request;
     EXPECT_EQ(request.enemyType, "D") << "a defender wins over a boss";
     EXPECT_EQ(request.enemyID, 40);
     EXPECT_EQ(request.armyIndex, 1) << "the default army is the first that holds a card";
 
     // Normal openings lie on top of each other; the queued ones wait until all are closed.
-    EXPECT_EQ(AppearedDuring(2), (std::vector<std::string>{"PopUpOneButton", "PopupReward", "PopUpUseItem"}));
+    // The defender's versus popup comes from the battle launcher.
+    EXPECT_EQ(AppearedDuring(2), (std::vector<std::string>{"PopUpOneButton", "PopupReward", "PopupVS", "PopUpUseItem"}));
     EXPECT_EQ(AlertText(), "Gold is short");
     EXPECT_EQ(StashAmount(5), 5) << "the reward popup, once shown, raises the stash card";
     auto* offer = Open<PopupUseItem>("PopUpUseItem");
@@ -82,6 +83,7 @@ TEST_F(NewerHandlingTest, StepsRunInOrderWithTheCallbackAfterTheRefreshAndBefore
     EXPECT_EQ(offer->buttonText->text, "Drink");
 
     ASSERT_TRUE(ClickIn("PopUpUseItem", "ExitButton"));
+    ASSERT_TRUE(ClickIn("PopupVS", "GiveUpButton"));
     ASSERT_TRUE(ClickIn("PopupReward", "OkButton"));
     ASSERT_TRUE(ClickIn("PopUpOneButton", "Button"));
     EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupFindCard"});
@@ -203,13 +205,13 @@ TEST_F(NewerHandlingTest, MissingOrNonBooleanSuccessAppliesNothingAndShowsTheSer
 TEST_F(NewerHandlingTest, BossOfAnAnswerStartsABattleButNotForABattleAnswer) {
     const std::string body = R"({"Success":"true","Boss":{"ID":9,"Type":"X"}})";
     Send<Kestrune::BattleData>(body);
-    EXPECT_FALSE(Launcher().CurrentBattleData) << "a battle answer starts no second battle";
+    EXPECT_FALSE(Launcher().CurrentBattle) << "a battle answer starts no second battle";
 
     Send<EmptyResponse>(body);
-    ASSERT_TRUE(Launcher().CurrentBattleData);
-    EXPECT_EQ(Launcher().CurrentBattleData->Request.enemyType, "B");
-    EXPECT_EQ(Launcher().CurrentBattleData->Request.enemyID, 9);
-    EXPECT_EQ(Launcher().CurrentBattleData->Request.armyIndex, 0) << "no armies: the first index";
+    ASSERT_TRUE(Launcher().CurrentBattle);
+    EXPECT_EQ(Launcher().CurrentBattle->Request->enemyType, "B");
+    EXPECT_EQ(Launcher().CurrentBattle->Request->enemyID, 9);
+    EXPECT_EQ(Launcher().CurrentBattle->Request->armyIndex, 0) << "no armies: the first index";
 }
 
 // Wandering bosses come with a non-empty inventory.
@@ -222,7 +224,7 @@ TEST_F(NewerHandlingTest, CheckBossWithNoAvailableBossStartsNothingAndTheHandlin
     Send<EmptyResponse>(WithBosses(R"([{"ID":3,"Available":false}])",
                                    R"([{"Text":{"EN":"CheckBoss"}},{"Text":{"EN":"After the boss"}}])"));
 
-    EXPECT_FALSE(Launcher().CurrentBattleData);
+    EXPECT_FALSE(Launcher().CurrentBattle);
     EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupDialog"}) << "a CheckBoss message also gets its dialog";
     ASSERT_TRUE(ClickIn("PopupDialog", "SinglButton"));
     EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupDialog"});
@@ -233,10 +235,11 @@ TEST_F(NewerHandlingTest, HiddenCheckBossMessageFightsTheFirstAvailableBossWitho
     Send<EmptyResponse>(WithBosses(R"([{"ID":3,"Available":false},{"ID":4,"Available":true},{"ID":5,"Available":true}])",
                                    R"([{"Text":{"EN":"CheckBoss HidenMessage"}}])"));
 
-    ASSERT_TRUE(Launcher().CurrentBattleData);
-    EXPECT_EQ(Launcher().CurrentBattleData->Request.enemyID, 4);
-    EXPECT_EQ(Launcher().CurrentBattleData->Request.enemyType, "B");
-    EXPECT_TRUE(AppearedDuring(1).empty());
+    ASSERT_TRUE(Launcher().CurrentBattle);
+    EXPECT_EQ(Launcher().CurrentBattle->Request->enemyID, 4);
+    EXPECT_EQ(Launcher().CurrentBattle->Request->enemyType, "B");
+    // No dialog: only the launcher's own check speaks (this player has no army).
+    EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupOneButton"});
 }
 
 TEST_F(NewerHandlingTest, FoundCardOfAnUnknownTypeIsSkippedAndTheNextOneShown) {

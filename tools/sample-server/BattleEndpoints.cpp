@@ -1,0 +1,281 @@
+#include "tools/sample-server/BattleEndpoints.h"
+#include "tools/sample-server/JsonFields.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/PlayerState.h"
+#include "tools/sample-server/SampleServer.h"
+
+namespace Kestrune::Tools {
+namespace {
+
+namespace json = boost::json;
+
+constexpr int kMaxTurns = 20;
+const char* kExpired = "Your session has expired. Please log in again.";
+
+SampleAnswer Refused(const std::string& error) {
+    return {200, json::serialize(json::object{{"Success", "false"}, {"Error", error}})};
+}
+
+json::array& ArrayIn(json::object& o, const char* key) {
+    json::value& v = o[key];
+    if (!v.is_array()) v = json::array();
+    return v.as_array();
+}
+
+json::array ListFile(const SampleServer& server, const std::string& file) {
+    boost::system::error_code error;
+    json::value value = json::parse(server.ReadDataFile(file), error);
+    return !error && value.is_array() ? value.as_array() : json::array{};
+}
+
+int64_t CardStat(const json::object& card, const char* name) {
+    const json::value* stats = card.if_contains("Stats");
+    const json::value* stat = stats && stats->is_object() ? stats->as_object().if_contains(name) : nullptr;
+    return stat && stat->is_object() ? Int(stat->as_object(), "baseValue") : 0;
+}
+
+// One squad in the fight.
+struct Fighter {
+    std::string army;  // "PLAYER" or "OPPONENT"
+    int64_t squad = 0;
+    int64_t attack = 0;
+    int64_t health = 0;
+    int64_t maxHealth = 0;
+    json::array cards;
+    bool alive() const { return health > 0; }
+};
+
+json::object SquadRecord(const Fighter& f, int64_t position) {
+    return {{"Abilities", json::array()}, {"Army", f.army},       {"Attack", f.attack}, {"Cards", f.cards},
+            {"Health", f.health},        {"MaxAttack", f.attack}, {"MaxHealth", f.maxHealth},
+            {"Squad", f.squad},          {"Position", position}};
+}
+
+json::object State(const Fighter& f) {
+    json::object state = SquadRecord(f, 0);
+    json::array effects;
+    if (!f.alive()) effects.push_back(json::object{{"Effect", "DEATH"}, {"IsPermanent", true}, {"value", 0}});
+    state["Effects"] = std::move(effects);
+    return state;
+}
+
+json::array States(const std::vector<Fighter>& side) {
+    json::array out;
+    for (const Fighter& f : side) out.push_back(State(f));
+    return out;
+}
+
+Fighter* FirstAlive(std::vector<Fighter>& side) {
+    for (Fighter& f : side)
+        if (f.alive()) return &f;
+    return nullptr;
+}
+
+// Every living squad of `attackers` in order hits the first living squad of `defenders`.
+void Strike(std::vector<Fighter>& attackers, std::vector<Fighter>& defenders, json::array& actions) {
+    for (Fighter& source : attackers) {
+        Fighter* target = source.alive() ? FirstAlive(defenders) : nullptr;
+        if (!target) continue;
+        target->health = std::max<int64_t>(0, target->health - source.attack);
+        json::object hit = State(*target);
+        hit["EffectType"] = "DAMAGE";
+        hit["EffectValue"] = source.attack;
+        actions.push_back(json::object{{"Action", "SQUAD_ATTACK"},
+                                       {"Source", State(source)},
+                                       {"Targets", json::array{hit}},
+                                       {"SourceArmy", source.army},
+                                       {"SourceSquad", source.squad}});
+    }
+}
+
+struct Fight {
+    json::object battle;
+    bool won = false;
+};
+
+Fight Play(std::vector<Fighter> player, std::vector<Fighter> opponent) {
+    json::array turns;
+    int turn = 1;
+    for (; turn <= kMaxTurns && FirstAlive(player) && FirstAlive(opponent); ++turn) {
+        json::object row{{"Turn", turn}, {"PlayerState", States(player)}, {"OpponentState", States(opponent)}};
+        json::array actions;
+        Strike(player, opponent, actions);
+        Strike(opponent, player, actions);
+        row["Actions"] = std::move(actions);
+        turns.push_back(std::move(row));
+    }
+    // The last turn carries the final state.
+    turns.push_back(json::object{
+        {"Turn", turn}, {"PlayerState", States(player)}, {"OpponentState", States(opponent)}, {"Actions", json::array()}});
+    return {json::object{{"Turns", std::move(turns)}}, FirstAlive(player) && !FirstAlive(opponent)};
+}
+
+std::vector<Fighter> PlayerSide(json::object& army) {
+    std::vector<Fighter> side;
+    for (json::value& s : ArrayIn(army, "Squads")) {
+        if (!s.is_object()) continue;
+        Fighter f{"PLAYER", Int(s.as_object(), "Number")};
+        for (json::value& c : ArrayIn(s.as_object(), "Cards")) {
+            if (!c.is_object()) continue;
+            f.attack += CardStat(c.as_object(), "ATTACK");
+            f.health += CardStat(c.as_object(), "HEALTH");
+            f.cards.push_back(c);
+        }
+        f.maxHealth = f.health;
+        if (!f.cards.empty()) side.push_back(std::move(f));
+    }
+    std::sort(side.begin(), side.end(), [](const Fighter& a, const Fighter& b) { return a.squad < b.squad; });
+    return side;
+}
+
+struct Enemy {
+    json::object record;  // the boss or defender record
+    int64_t squad = 1;    // 6 for a boss
+    bool wandering = false;
+};
+
+std::optional<Enemy> FindEnemy(const SampleServer& server, json::object& player, const std::string& type, int64_t id) {
+    if (type == "B") {
+        for (json::value& b : ArrayIn(player, "Bosses"))
+            if (b.is_object() && Int(b.as_object(), "ID") == id) return Enemy{b.as_object(), 6, true};
+        return std::nullopt;
+    }
+    for (const json::value& region : ListFile(server, "campaign/regions.json")) {
+        if (!region.is_object()) continue;
+        const json::object& r = region.as_object();
+        if (type == "FB") {
+            const json::value* boss = r.if_contains("FinalBoss");
+            if (boss && boss->is_object() && Int(boss->as_object(), "ID") == id) return Enemy{boss->as_object(), 6};
+            continue;
+        }
+        const json::value* locations = r.if_contains("Locations");
+        if (type != "D" || !locations || !locations->is_array()) continue;
+        for (const json::value& l : locations->as_array()) {
+            const json::value* defenders = l.is_object() ? l.as_object().if_contains("Defenders") : nullptr;
+            if (!defenders || !defenders->is_array()) continue;
+            for (const json::value& d : defenders->as_array())
+                if (d.is_object() && Int(d.as_object(), "ID") == id) return Enemy{d.as_object(), 1};
+        }
+    }
+    return std::nullopt;
+}
+
+json::object* FatigueStat(json::object& player) {
+    for (json::value& s : ArrayIn(player, "Stats"))
+        if (s.is_object() && Text(s.as_object(), "type") == "FATIGUE") return &s.as_object();
+    return nullptr;
+}
+
+void Give(json::object& player, const json::object& reward) {
+    const std::string type = Text(reward, "Type");
+    const json::value* amount = reward.if_contains("Amount");
+    const int64_t count = amount && amount->is_object() ? Int(amount->as_object(), "baseValue") : 0;
+    for (json::value& item : ArrayIn(player, "Inventory")) {
+        if (!item.is_object() || Text(item.as_object(), "Type") != type) continue;
+        json::value& held = item.as_object()["Amount"];
+        if (!held.is_object()) continue;
+        const int64_t now = Int(held.as_object(), "baseValue") + count;
+        held.as_object()["baseValue"] = now;
+        held.as_object()["effectiveValue"] = now;
+        return;
+    }
+    ArrayIn(player, "Inventory").push_back(reward);
+}
+
+json::object MoneyReward(int64_t count) {
+    return {{"Amount", {{"baseValue", count}, {"effectiveValue", count}, {"maxValue", 2147483647}, {"minValue", 0},
+                        {"type", "Amount"}}},
+            {"CardTypeID", 0},
+            {"Type", "Money"},
+            {"EnergyProperty", nullptr}};
+}
+
+// Logs fought since the server started, by battle id.
+std::map<int64_t, json::object>& StoredBattles() {
+    static std::map<int64_t, json::object> stored;
+    return stored;
+}
+
+SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
+    std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
+    if (!id) return Refused(kExpired);
+    json::object& player = PlayerBlock(server, *id);
+    std::optional<Enemy> enemy = FindEnemy(server, player, Text(data, "enemyType"), Int(data, "enemyID"));
+    if (!enemy) return Refused("There is no such enemy to fight.");
+    json::object* army = nullptr;
+    for (json::value& a : ArrayIn(player, "Armies"))
+        if (a.is_object() && Int(a.as_object(), "ID") == Int(data, "armyIndex")) army = &a.as_object();
+    if (!army) return Refused("There is no such army.");
+    std::vector<Fighter> mine = PlayerSide(*army);
+    if (mine.empty()) return Refused("You can't fight with empty army!");
+    json::object* fatigue = FatigueStat(player);
+    const int64_t cost = Int(*army, "FatigueCost");
+    if (!fatigue || Int(*fatigue, "baseValue") < cost) return Refused("Not enough mana to fight.");
+    (*fatigue)["baseValue"] = Int(*fatigue, "baseValue") - cost;
+    (*fatigue)["effectiveValue"] = Int(*fatigue, "baseValue");
+
+    Fighter foe{"OPPONENT", enemy->squad, Int(enemy->record, "Attack"), Int(enemy->record, "Health")};
+    foe.maxHealth = foe.health;
+    json::object armies{{"Player", json::array()}, {"Opponent", json::array{SquadRecord(foe, 0)}},
+                        {"PlayerAbilities", json::array()}, {"OpponentAbilities", json::array()}};
+    for (size_t i = 0; i < mine.size(); ++i) armies["Player"].as_array().push_back(SquadRecord(mine[i], int64_t(i)));
+    Fight fight = Play(mine, {foe});
+
+    json::array rewards;
+    if (fight.won) {
+        const json::value* listed = enemy->record.if_contains("Reward");
+        if (listed && listed->is_array() && !listed->as_array().empty()) rewards = listed->as_array();
+        else rewards.push_back(MoneyReward(50));
+        for (const json::value& r : rewards)
+            if (r.is_object()) Give(player, r.as_object());
+        if (enemy->wandering) {
+            json::array& bosses = ArrayIn(player, "Bosses");
+            bosses.erase(std::remove_if(bosses.begin(), bosses.end(), [&](const json::value& b) {
+                             return b.is_object() && Int(b.as_object(), "ID") == Int(enemy->record, "ID");
+                         }),
+                         bosses.end());
+        }
+    }
+    std::string back = Text(enemy->record, "BackImage");
+    json::object log{{"Success", "true"}, {"Armies", std::move(armies)}, {"Back", back.empty() ? "503" : back},
+                     {"Battle", std::move(fight.battle)}, {"IsWin", fight.won}, {"RewardsForBattle", rewards}};
+    StoredBattles()[int64_t(StoredBattles().size()) + 1] = log;
+    json::object answer = log;
+    answer["Player"] = player;
+    return {200, json::serialize(answer)};
+}
+
+SampleAnswer ShowBattle(const json::object& data, SampleServer& server) {
+    if (!PlayerOfSession(server, Text(data, "sessionID"))) return Refused(kExpired);
+    auto found = StoredBattles().find(Int(data, "battleID"));
+    if (found == StoredBattles().end()) return Refused("There is no such battle.");
+    return {200, json::serialize(json::object{{"Success", "true"}, {"Battle", found->second}})};
+}
+
+SampleAnswer NotHere(const json::object& data, SampleServer& server) {
+    if (!PlayerOfSession(server, Text(data, "sessionID"))) return Refused(kExpired);
+    return Refused("The sample server has no fights of this kind.");
+}
+
+}  // namespace
+
+void RegisterBattleEndpoints(SampleServer& server) {
+    for (const char* start : {"api/StartBattleBoss", "api/StartBattleFinalBoss", "api/StartBattleDefender"})
+        server.OnPost(start, StartBattle);
+    for (const char* start : {"api/StartBattleArena", "api/TripStartBattleDefender", "api/TripStartBattleBoss",
+                              "api/TripStartBattleFinalBoss"})
+        server.OnPost(start, NotHere);
+    server.OnPost("ShowBattleTourney.do", ShowBattle);
+}
+
+}  // namespace Kestrune::Tools
