@@ -5,7 +5,7 @@
 #include "battle/views/BossSquad.h"
 #include "battle/views/OneCardSquad.h"
 #include "engine/resources/Instantiate.h"
-#include "tests/battle/BattleTestSupport.h"
+#include "tests/battle/scene/SceneTestSupport.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Kestrune::BossSquad;
 using Kestrune::EffectKeyword;
 using Kestrune::OneCardSquad;
 
-class SquadViewsTest : public battle_test::BattleTest {
+class SquadViewsTest : public battle_scene_test::BattleTest {
 protected:
     OneCardSquad* View(const Kestrune::BDataSquad& data) {
         auto* view = engine::Instantiate<OneCardSquad>(engine::Resources::Load(OneCardSquad::kTemplate),
