@@ -193,6 +193,21 @@ TEST_F(BattlePlaybackTest, FixtureLogPlaysTurnByTurnInOrderAtX1) {
     EXPECT_FALSE(Banner().size());
 }
 
+TEST_F(BattlePlaybackTest, APlayerSeesTheTurnTheSquadsTheSpeedSwitchAndSkip) {
+    Open(Fixture());
+    ASSERT_TRUE(app.RunUntil([] { return Banner() == "Turn 1"; }, 2000, 0.01));
+    auto has = [](const std::vector<std::string>& all, const std::string& one) {
+        return std::find(all.begin(), all.end(), one) != all.end();
+    };
+    const auto texts = ui.VisibleTexts();
+    const auto buttons = ui.VisibleButtons();
+    EXPECT_TRUE(has(texts, "Turn 1"));
+    EXPECT_TRUE(has(texts, "Card 7"));
+    EXPECT_TRUE(has(texts, "120"));
+    EXPECT_TRUE(has(buttons, "x1"));
+    EXPECT_TRUE(has(buttons, "Skip"));
+}
+
 TEST_F(BattlePlaybackTest, SpeedSwitchIsSavedAndTheNextFightStartsAtIt) {
     struct Case {
         std::optional<float> saved;
