@@ -12,6 +12,7 @@
 #include "app/Registration.h"
 #include "app/ScreenLog.h"
 #include "core/controller/GameController.h"
+#include "core/notifications/NotificationSystem.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
@@ -37,6 +38,7 @@ void StartGame(const Kestrune::ClientSettings& settings) {
     engine::services::Services::Current().UseLocal(services);
     Kestrune::App::RegisterGame();
     Kestrune::GameController::Instance();
+    Plumwick::Game::Common::NotificationSystem::Instance();
     engine::SceneManager::LoadSceneAsync("Loading");
 }
 

@@ -1,5 +1,7 @@
 #include "armies/ArmiesSubsystem.h"
 
+#include "armies/ArmyInfo.h"
+#include "armies/ArmyPreviewPopups.h"
 #include "armies/ArmySquadUI.h"
 #include "armies/BarracksScene.h"
 #include "cards/PopupFullCardInfo.h"
@@ -7,8 +9,6 @@
 #include "armies/DropAndSwithHandler.h"
 #include "armies/EditArmy.h"
 #include "armies/ItemDragHandler.h"
-#include "armies/PopupArmyPreview.h"
-#include "armies/PopupEditArmy.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "widgets/PoolElement.h"
@@ -20,8 +20,10 @@ void RegisterArmies() {
         return Orvenna_Main::Scripts::GUI::EditArmy::Build(nullptr, "EditArmy")->gameObject();
     });
     engine::Resources::Register("Armies/ArmySquadUI", [] { return ArmySquadUI::Build(nullptr, "ArmySquadUI")->gameObject(); });
-    engine::Resources::Register("_Popups/PopupEditArmy", PopupEditArmy::Build);
-    engine::Resources::Register("_Popups/PopupArmyPreview", PopupArmyPreview::Build);
+    engine::Resources::Register("Armies/ArmyInfo", [] {
+        return Orvenna_Main::Scripts::GUI::ArmyInfo::Build(nullptr, "ArmyInfo")->gameObject();
+    });
+    RegisterArmyPreviewPopupTemplates();
     BarracksScene::RegisterScene();
     // The card popups ask whether they sit in the barracks and redraw its open tab after a change.
     PopupFullCardInfo::InBarracks = [] {

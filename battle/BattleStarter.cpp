@@ -3,7 +3,7 @@
 #include <climits>
 #include <utility>
 
-#include "armies/PopupArmyPreview.h"
+#include "armies/ArmyPreviewPopups.h"
 #include "battle/PopupVS.h"
 #include "core/controller/GameController.h"
 #include "core/controller/Metric.h"

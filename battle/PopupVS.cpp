@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "armies/PopupEditArmy.h"
+#include "armies/ArmyPreviewPopups.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"

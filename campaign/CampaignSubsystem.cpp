@@ -1,11 +1,13 @@
 #include "campaign/CampaignSubsystem.h"
 
 #include "campaign/CityScene.h"
+#include "campaign/CityTargets.h"
 #include "campaign/TutorPlayer.h"
 #include "campaign/comics/ComicsScene.h"
 #include "core/controller/GameController.h"
 #include "core/hooks/AnswerHooks.h"
 #include "model/campaign/Location.h"
+#include "widgets/PopupInventory.h"
 
 namespace Kestrune {
 
@@ -19,6 +21,9 @@ void RegisterCampaign() {
     });
     AnswerHooks::StartTutorDisenchant.Install([](std::shared_ptr<ResourceRuntime> card) {
         TutorPlayer::Instance().StartTutorDisenchant(std::move(card));
+    });
+    CityHooks::PopulateInventory.Install([](Popup* popup) {
+        if (auto* inventory = dynamic_cast<PopupInventory*>(popup)) inventory->PopulateWithInfo();
     });
 }
 

@@ -4,29 +4,21 @@
 
 #include "campaign/CityScene.h"
 #include "core/controller/GameController.h"
+#include "core/notifications/NotificationSystem.h"
 #include "engine/loop/Application.h"
-#include "engine/services/Reminders.h"
-#include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
-#include "model/config/ClientSettings.h"
 #include "model/config/Preferences.h"
 
 namespace Kestrune {
 namespace {
 
-using engine::services::TimeClamperType;
-
-engine::services::Reminders MakeReminders() {
-    return engine::services::Reminders(engine::services::Services::Current().Notifications(),
-                                       engine::Application::Current().wallClock(),
-                                       engine::DataFolder(ClientSettings::Current().dataDir));
-}
+using Plumwick::Game::Common::NotificationSystem;
+using Plumwick::Game::Common::TimeClamperType;
 
 }  // namespace
 
 void CityScene::StartInactiveNotification() {
     GameController& controller = GameController::Instance();
-    auto reminders = MakeReminders();
+    NotificationSystem& reminders = NotificationSystem::Instance();
     reminders.CancelNotification("InactiveReminder");
     reminders.AddNotificationData("InactiveReminder", controller.GetTranslate("You haven't logged in for 3 days"),
                                   controller.GetTranslate("Hero, Aldmoor needs your help!"), 259200,
@@ -45,7 +37,7 @@ void CityScene::StartNoviceNotification() {
     const std::int64_t today = (local >= 0 ? local / 86400 : (local - 86399) / 86400) * 86400;
     const std::int64_t target = today + 86400 + 20 * 3600 - offset;  // tomorrow at 20:00:00, local
     GameController& controller = GameController::Instance();
-    auto reminders = MakeReminders();
+    NotificationSystem& reminders = NotificationSystem::Instance();
     reminders.AddNotificationData("NoviceReminder", controller.GetTranslate("Your army is bored."),
                                   controller.GetTranslate("It's time to cheer them up!"), int(target - now),
                                   TimeClamperType::AfterSafeTime);

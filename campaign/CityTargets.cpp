@@ -9,6 +9,8 @@ namespace Kestrune {
 
 engine::Hook<void(Popup*)> CityHooks::PopulateWithPublicShops(
     CityTargets::MissingLine("the shop", "the public shops are not filled in"));
+engine::Hook<void(Popup*, std::vector<std::string>, std::string)> CityHooks::PopulateWithShopByList(
+    CityTargets::MissingLine("the shop", "the shops are not filled in"));
 engine::Hook<void(Popup*)> CityHooks::PopulateInventory(
     CityTargets::MissingLine("the inventory", "the inventory is not filled in"));
 engine::Hook<void(Popup*, std::shared_ptr<Region>)> CityHooks::PopulateTripRegion(

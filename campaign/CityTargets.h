@@ -39,6 +39,9 @@ std::string MissingLine(const std::string& part, const std::string& what);
 struct CityHooks {
     // "PopupShop": PopulateWithPublicShops.
     static engine::Hook<void(Popup* shop)> PopulateWithPublicShops;
+    // "PopupShop": PopulateWithShopByList with those shop ids and the shop to open first (empty: none).
+    static engine::Hook<void(Popup* shop, std::vector<std::string> shopIds, std::string preselected)>
+        PopulateWithShopByList;
     // "PopupInventory": PopulateWithInfo.
     static engine::Hook<void(Popup* inventory)> PopulateInventory;
     // "PopupTripRegion": filled with the trip region.

@@ -10,7 +10,9 @@
 #include "records/BattleRecords.h"
 #include "records/CampaignRecords.h"
 #include "records/LoginRecords.h"
+#include "records/MailRecords.h"
 #include "records/PlayerResponses.h"
+#include "records/ProfileRecords.h"
 #include "records/ShopRecords.h"
 #include "records/SocialRecords.h"
 

@@ -11,8 +11,8 @@
 
 namespace Kestrune {
 
-// An opponent as answers carry it: the base of bosses, location defenders and trip defenders, and
-// what the battle launcher shows in the versus popup.
+// An opponent as answers carry it: the base of bosses, location defenders and trip defenders;
+// the battle launcher shows it in the versus popup and the army preview shows its squads.
 struct OpponentData {
     virtual ~OpponentData() = default;  // the versus popup tells a boss apart
 

@@ -1,9 +1,12 @@
 #pragma once
-// Wire records of the social parts that the player state carries: avatars and guilds.
+// Wire records of the social parts that the player state carries (avatars and guilds) and of other
+// players' public profiles.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "records/RequestData.h"
 #include "records/ResourceRecords.h"
 
 // A player picture as the server lists it and as the player state carries it.
@@ -24,3 +27,4 @@ struct GuildShort {
     Kestrune::LocalizedText Rank;                 // the member's rank by language
 };
 KESTRUNE_RECORD(GuildShort, (), (Id, Name, GraphicPartName, NeedLevel, NeedCost, Rank));
+

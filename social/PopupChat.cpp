@@ -1,5 +1,7 @@
 #include "social/PopupChat.h"
 
+#include <charconv>
+
 #include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
@@ -16,6 +18,7 @@
 #include "model/player/Player.h"
 #include "social/ChatLine.h"
 #include "social/ChatManager.h"
+#include "social/profile/PopupPlayerInfo.h"
 
 namespace Kestrune {
 namespace {
@@ -172,8 +175,11 @@ void PopupChat::Translate(engine::Ref<ChatMessegePrefab> row, const ChatResponce
 }
 
 void PopupChat::OpenProfile(const ChatResponce& message) {
-    // Other players' profiles are not part of the client yet.
-    engine::Log::Write("PopupChat: the profile of " + message.FromPlayer + " cannot be shown yet");
+    int id = 0;
+    const std::string& text = message.FromPlayerID;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (ec != std::errc() || end != text.data() + text.size()) return;  // no profile to open
+    OpenOtherPlayerProfile(id, message.FromPlayer);
 }
 
 void RegisterPopupChatTemplates() {

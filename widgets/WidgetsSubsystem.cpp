@@ -8,6 +8,7 @@
 #include "core/popups/PopupFrame.h"
 #include "engine/resources/Resources.h"
 #include "widgets/Pool.h"
+#include "widgets/PopupInventory.h"
 #include "widgets/PopupUseItem.h"
 #include "widgets/RewardIconUI.h"
 #include "widgets/UI_ResourceIcon.h"
@@ -37,6 +38,7 @@ void RegisterWidgets() {
     Pool::RegisterPool();
     RegisterValueWidgetTemplates();
     RegisterPopupUseItemTemplates();
+    RegisterPopupInventoryTemplate();
     engine::Resources::Register(PopupFrame::kRewardIconPath, BuildRewardIcon);
     PopupFrame::FillResourceIcon.Install([](engine::GameObject* go, std::shared_ptr<ResourceRuntime> resource) {
         auto* icon = SwitchedOn<UI_ResourceIcon>(go);

@@ -8,6 +8,8 @@
 
 #include "core/controller/GameController.h"
 #include "core/login/Credentials.h"
+#include "core/login/PopupLogin.h"
+#include "core/login/PopupSignup.h"
 #include "core/net/IOManager.h"
 #include "core/popups/OneButtonAlert.h"
 #include "engine/log/Log.h"
@@ -143,6 +145,20 @@ void LoginHandler::OpenAlertDialog(const std::string& msg, const std::string& bu
         [](PopupOneButton& popup) { popup.Close(); }, {.onClose = std::move(instructions)});
 }
 
+std::function<void()> LoginHandler::LoginIfNoAccountPopup(std::optional<std::string> name) {
+    // Typed into an account popup, the entry is fixed there; after an automatic login nothing else
+    // is on screen, and the player would stay on the loading screen with nothing to press.
+    const auto open = [](auto* popup) { return !popup->IsClosed(); };
+    const auto logins = engine::FindObjectsOfType<PopupLogin>();
+    const auto signups = engine::FindObjectsOfType<PopupSignup>();
+    if (std::any_of(logins.begin(), logins.end(), open) || std::any_of(signups.begin(), signups.end(), open))
+        return {};
+    engine::Ref<LoginHandler> self(this);
+    return [self, name] {
+        if (self) self->OpenLoginPopup(SocialWiring::AfterAlert, name);
+    };
+}
+
 void LoginHandler::React(LoginErrors code, const LoginResponse& data) {
     engine::Ref<LoginHandler> self(this);
     switch (code) {
@@ -158,19 +174,19 @@ void LoginHandler::React(LoginErrors code, const LoginResponse& data) {
                             });
             return;
         case LoginErrors::PLAYER_ALREADY_LINKED_BY_ACCOUNT:
-            OpenAlertDialog(Translate("This character is already linked to Account."));
+            OpenAlertDialog(Translate("This character is already linked to Account."), "OK", LoginIfNoAccountPopup(data.PlayerName));
             return;
         case LoginErrors::EXIST_PAIR_ACCOUNT_PASS:
             OpenLoginPopup(SocialWiring::ExistingAccount, data.PlayerName);
             return;
         case LoginErrors::NOT_EXIST_ACCOUNT:
-            OpenAlertDialog(Translate("Account with this data isn't exist."));
+            OpenAlertDialog(Translate("Account with this data isn't exist."), "OK", LoginIfNoAccountPopup(data.PlayerName));
             return;
         case LoginErrors::NOT_VALID_PAIR_ACCOUNT_PASS:
-            OpenAlertDialog(Translate("Pair Account - Password is invalid."));
+            OpenAlertDialog(Translate("Pair Account - Password is invalid."), "OK", LoginIfNoAccountPopup(data.PlayerName));
             return;
         case LoginErrors::ACCOUNT_IS_FULL:
-            OpenAlertDialog(Translate("Reached the maximum number of characters for this account."));
+            OpenAlertDialog(Translate("Reached the maximum number of characters for this account."), "OK", LoginIfNoAccountPopup(data.PlayerName));
             return;
         case LoginErrors::CAN_NOT_FIND_PLAYER:
             WipeSavedLoginAndRestart();

@@ -79,6 +79,8 @@ private:
     // Queued: it opens once the popups on screen (an error popup that is still opening too) have
     // closed.
     void OpenLoginPopup(SocialWiring wiring, std::optional<std::string> answerName, bool queued = false);
+    // What an account alert leads to: the login popup when no account popup is open, else nothing.
+    std::function<void()> LoginIfNoAccountPopup(std::optional<std::string> name);
     void WireSocialLogin(PopupLogin* popup, SocialWiring wiring, std::optional<std::string> answerName);
     void RequestProfile(std::function<void(const FacebookMailGetter&)> withProfile);
     // On success: "ComicsCompleted" = "true", saved, "City" loaded, the login popup closed.

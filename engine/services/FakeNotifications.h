@@ -18,9 +18,18 @@ public:
     int Schedule(const std::string& title, const std::string& text, std::chrono::system_clock::time_point fireTime,
                  const std::string& channelId) override {
         if (std::none_of(channels.begin(), channels.end(), [&](const auto& c) { return c.id == channelId; })) return 0;
+        while (std::any_of(scheduled.begin(), scheduled.end(), [&](const auto& n) { return n.id == nextId; })) ++nextId;
         scheduled.push_back({nextId, title, text, channelId,
                              std::chrono::floor<std::chrono::seconds>(fireTime)});
         return nextId++;
+    }
+    bool ScheduleWithId(int id, const std::string& title, const std::string& text,
+                        std::chrono::system_clock::time_point fireTime, const std::string& channelId) override {
+        if (id <= 0 || std::none_of(channels.begin(), channels.end(), [&](const auto& c) { return c.id == channelId; }))
+            return false;
+        std::erase_if(scheduled, [&](const auto& n) { return n.id == id; });
+        scheduled.push_back({id, title, text, channelId, std::chrono::floor<std::chrono::seconds>(fireTime)});
+        return true;
     }
     bool Cancel(int id) override {
         cancelCalls.push_back(id);

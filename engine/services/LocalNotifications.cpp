@@ -88,19 +88,40 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     Save();
 }
 
+bool LocalNotifications::HasChannel(const std::string& channelId) const {
+    return std::any_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channelId; });
+}
+
+bool LocalNotifications::InUse(int id) const {
+    return std::any_of(scheduled_.begin(), scheduled_.end(), [&](const auto& n) { return n.id == id; });
+}
+
 int LocalNotifications::Schedule(const std::string& title, const std::string& text, Clock::time_point fireTime,
                                  const std::string& channelId) {
-    if (std::none_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channelId; })) {
+    if (!HasChannel(channelId)) {
         Log::Write(std::string(kLog) + "not scheduled \"" + title + "\": no channel \"" + channelId +
                    "\"; register it first");
         return 0;
     }
+    while (InUse(nextId_)) ++nextId_;  // explicit ids share the space
     const int id = nextId_++;
+    ScheduleWithId(id, title, text, fireTime, channelId);
+    return id;
+}
+
+bool LocalNotifications::ScheduleWithId(int id, const std::string& title, const std::string& text,
+                                        Clock::time_point fireTime, const std::string& channelId) {
+    if (id <= 0 || !HasChannel(channelId)) {
+        Log::Write(std::string(kLog) + "not scheduled \"" + title + "\": " +
+                   (id <= 0 ? "the id must be above 0" : "no channel \"" + channelId + "\"; register it first"));
+        return false;
+    }
+    std::erase_if(scheduled_, [&](const auto& n) { return n.id == id; });
     scheduled_.push_back({id, title, text, channelId, FromSeconds(ToSeconds(fireTime))});
     Log::Write(std::string(kLog) + "scheduled #" + std::to_string(id) + " \"" + title + "\" at unix time " +
                std::to_string(ToSeconds(fireTime)));
     Save();
-    return id;
+    return true;
 }
 
 bool LocalNotifications::Cancel(int id) {

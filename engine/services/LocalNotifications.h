@@ -23,12 +23,16 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const std::string& title, const std::string& text, std::chrono::system_clock::time_point fireTime,
                  const std::string& channelId) override;
+    bool ScheduleWithId(int id, const std::string& title, const std::string& text,
+                        std::chrono::system_clock::time_point fireTime, const std::string& channelId) override;
     bool Cancel(int id) override;
     std::vector<ScheduledNotification> Scheduled() const override { return scheduled_; }
 
 private:
     void Load();
     void Save();
+    bool HasChannel(const std::string& channelId) const;
+    bool InUse(int id) const;
 
     DataFolder folder_;
     std::vector<NotificationChannel> channels_;

@@ -35,6 +35,10 @@ public:
     // (nothing is scheduled). Fire times are kept to the second.
     virtual int Schedule(const std::string& title, const std::string& text,
                          std::chrono::system_clock::time_point fireTime, const std::string& channelId) = 0;
+    // Schedules under the caller's id (above 0), replacing a notification of that id, as the
+    // platform's explicit-id form does; false when the channel is not registered.
+    virtual bool ScheduleWithId(int id, const std::string& title, const std::string& text,
+                                std::chrono::system_clock::time_point fireTime, const std::string& channelId) = 0;
     // False when no notification of that id is scheduled.
     virtual bool Cancel(int id) = 0;
     virtual std::vector<ScheduledNotification> Scheduled() const = 0;

@@ -1,25 +1,6 @@
 #include "engine/services/Reminders.h"
 
-#include "engine/json/Reader.h"
-#include "engine/json/Record.h"
-#include "engine/json/Writer.h"
 #include "engine/log/Log.h"
-
-namespace engine::services::reminders_file {
-
-struct Entry {
-    std::string id;
-    int platformId = 0;
-    std::int64_t launch = 0;
-};
-KESTRUNE_RECORD(Entry, (), (id, platformId, launch));
-
-struct File {
-    std::vector<Entry> scheduled;
-};
-KESTRUNE_RECORD(File, (), (scheduled));
-
-}  // namespace engine::services::reminders_file
 
 namespace engine::services {
 namespace {
@@ -27,7 +8,6 @@ namespace {
 using Clock = std::chrono::system_clock;
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kTwoHours = 7200;
-constexpr std::int64_t kNever = 2000000000;
 const char* kLog = "Reminders: ";
 
 std::int64_t ToSeconds(Clock::time_point t) {
@@ -39,47 +19,58 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b !
 
 }  // namespace
 
-Reminders::Reminders(INotifications& platform, const IWallClock& clock, DataFolder folder)
-    : platform_(platform), clock_(clock), folder_(std::move(folder)) {
+Reminders::Reminders(INotifications& platform, const IWallClock& clock) : platform_(platform), clock_(clock) {
     if (platform_.Channels().empty()) platform_.RegisterChannel({kChannel, "Default channel", "description", 3});
-    Load();
 }
 
-void Reminders::AddNotificationData(const std::string& id, const std::string& title, const std::string& bodyText,
-                                    int delayInSeconds, TimeClamperType timeClamperType) {
-    stored_[id] = {title, bodyText, delayInSeconds, timeClamperType};
+int Reminders::PlatformId(const std::string& id) {
+    // FNV-1a: stable across runs and builds, unlike std::hash.
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : id) h = (h ^ c) * 16777619u;
+    const int platformId = int(h & 0x7FFFFFFF);
+    return platformId == 0 ? 1 : platformId;
 }
 
-void Reminders::LaunchNotification(const std::string& notificationID) {
-    auto model = stored_.find(notificationID);
-    if (model == stored_.end() || scheduled_.count(notificationID)) return;
+bool Reminders::IsScheduled(const std::string& id) const {
+    const int platformId = PlatformId(id);
+    for (const auto& n : platform_.Scheduled())
+        if (n.id == platformId) return true;
+    return false;
+}
+
+Reminders::Outcome Reminders::Schedule(const std::string& id, const std::string& title, const std::string& body,
+                                       std::int64_t delaySeconds, TimeClamperType clamp) {
+    if (IsScheduled(id)) return Outcome::AlreadyScheduled;
     const Clock::time_point now = clock_.Now();
-    const std::int64_t launch = ToSeconds(now) + model->second.delay;
-    if (!AvoidTwoHours(launch)) {
-        Log::Write(std::string(kLog) + "'" + notificationID + "' is dropped: another reminder is within two hours");
-        return;
+    const Clock::time_point launch = FromSeconds(ToSeconds(now) + delaySeconds);
+    const Clock::time_point fire = ClampTime(clamp, launch, now, clock_.UtcOffsetSeconds());
+    if (fire >= now + std::chrono::seconds(kNeverSeconds)) {
+        // It would never fire, yet it would hold its place against every other reminder.
+        Log::Write(std::string(kLog) + "'" + id + "' is dropped: its safe time has passed");
+        return Outcome::NeverFires;
     }
-    const Clock::time_point fire = ClampTime(model->second.clamp, FromSeconds(launch), now, clock_.UtcOffsetSeconds());
-    const int platformId = platform_.Schedule(model->second.title, model->second.body, fire, kChannel);
-    if (platformId <= 0) {
-        Log::Write(std::string(kLog) + "the platform refused '" + notificationID + "'");
-        return;
+    if (!AvoidTwoHours(fire)) {
+        Log::Write(std::string(kLog) + "'" + id + "' is dropped: another reminder is within two hours");
+        return Outcome::TooClose;
     }
-    scheduled_[notificationID] = {platformId, launch};
-    Save();
+    if (!platform_.ScheduleWithId(PlatformId(id), title, body, fire, kChannel)) {
+        Log::Write(std::string(kLog) + "the platform refused '" + id + "'");
+        return Outcome::Refused;
+    }
+    return Outcome::Scheduled;
 }
 
-void Reminders::CancelNotification(const std::string& notificationID) {
-    auto held = scheduled_.find(notificationID);
-    if (held == scheduled_.end()) return;
-    platform_.Cancel(held->second.platformId);
-    scheduled_.erase(held);
-    Save();
+void Reminders::Cancel(const std::string& id) {
+    if (IsScheduled(id)) platform_.Cancel(PlatformId(id));
 }
 
-bool Reminders::AvoidTwoHours(std::int64_t launch) const {
-    for (const auto& [id, s] : scheduled_)
-        if (s.launch - kTwoHours <= launch && launch < s.launch + kTwoHours) return false;
+bool Reminders::AvoidTwoHours(TimePoint fireTime) const {
+    const std::int64_t f = ToSeconds(fireTime);
+    for (const auto& n : platform_.Scheduled()) {
+        if (n.channelId != kChannel) continue;
+        const std::int64_t t = ToSeconds(n.fireTime);
+        if (t - kTwoHours <= f && f < t + kTwoHours) return false;
+    }
     return true;
 }
 
@@ -97,31 +88,8 @@ Reminders::TimePoint Reminders::ClampTime(TimeClamperType type, TimePoint t, Tim
         if (utc < d9) clamped = d21 - kDay;
         else if (utc > d21) clamped = d21;
     }
-    if (clamped < ToSeconds(now)) return now + std::chrono::seconds(kNever);
+    if (clamped < ToSeconds(now)) return now + std::chrono::seconds(kNeverSeconds);
     return FromSeconds(clamped);
-}
-
-void Reminders::Load() {
-    auto text = folder_.ReadText(kFile);
-    if (!text) return;
-    std::string error;
-    auto file = json::Read<reminders_file::File>(*text, &error);
-    if (!file) {
-        Log::Write(std::string(kLog) + "ignored the damaged " + kFile + ": " + error);
-        return;
-    }
-    const std::int64_t now = ToSeconds(clock_.Now());
-    for (const auto& e : file->scheduled)
-        if (e.launch > now && !e.id.empty()) scheduled_[e.id] = {e.platformId, e.launch};
-}
-
-void Reminders::Save() {
-    reminders_file::File file;
-    for (const auto& [id, s] : scheduled_) file.scheduled.push_back({id, s.platformId, s.launch});
-    std::string error;
-    auto text = json::Write(file, {.indented = true}, &error);
-    if (!text || !folder_.WriteText(kFile, *text))
-        Log::Write(std::string(kLog) + "could not write " + kFile + (error.empty() ? "" : ": " + error));
 }
 
 }  // namespace engine::services

@@ -1,73 +1,63 @@
 #pragma once
-// Reminders over the phone's local notifications: a caller stores a reminder under a text id
-// (title, body, delay, a rule that keeps it out of the night), launches it, and cancels it by the
-// same id. A launch within two hours of another scheduled reminder is dropped; a launch of an id
-// still scheduled does nothing until that id is cancelled, so callers cancel first.
+// The scheduler of reminders over the phone's local notifications: a reminder under a text id is
+// scheduled some seconds ahead, moved out of the night by its clamping rule, and cancelled by the
+// same id. A reminder that would fire within two hours of another scheduled one is dropped, and so
+// is one whose clamped time lies in the past (it could never fire).
 //
-// What is scheduled (id -> the platform's notification id and the launch time) is kept in
-// "services/reminders.json" in the data folder, so a reminder of an earlier run can still be
-// cancelled by its id and replaced; records whose launch time has passed are dropped when read.
-// A missing or damaged file reads as nothing scheduled and is replaced by the next change. The
-// stored reminder texts live in memory only. Main loop only; reads the given wall clock.
+// The platform is the record of what is scheduled: each reminder id maps to a stable platform id,
+// so a reminder of an earlier run of the application is still seen (it counts for the two-hour
+// rule and is cancelled by its id) without any file of our own. Main loop only; reads the given
+// wall clock.
+#include <boost/describe/enum.hpp>
+
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/loop/Clock.h"
 #include "engine/services/Notifications.h"
-#include "engine/storage/DataFolder.h"
 
 namespace engine::services {
 
 enum class TimeClamperType : int { NoClamp = 0, BeforeSafeTime = 1, AfterSafeTime = 2 };
+BOOST_DESCRIBE_ENUM(TimeClamperType, NoClamp, BeforeSafeTime, AfterSafeTime)
 
 class Reminders {
 public:
-    static constexpr const char* kFile = "services/reminders.json";
     static constexpr const char* kChannel = "AndroidChannel";
     static constexpr int kEarliestHour = 9;
     static constexpr int kLatestHour = 21;
+    static constexpr std::int64_t kNeverSeconds = 2000000000;  // how far ClampTime pushes a time in the past
 
     using TimePoint = std::chrono::system_clock::time_point;
 
-    // Registers the channel "AndroidChannel" when the platform lists none.
-    Reminders(INotifications& platform, const IWallClock& clock, DataFolder folder);
+    enum class Outcome { Scheduled, AlreadyScheduled, TooClose, NeverFires, Refused };
 
-    // Stores the reminder under id, replacing one stored before.
-    void AddNotificationData(const std::string& id, const std::string& title, const std::string& bodyText,
-                             int delayInSeconds, TimeClamperType timeClamperType);
-    // Schedules the stored reminder: now + delay, clamped; nothing for an unknown id, an id still
-    // scheduled, or a launch within two hours of a scheduled one.
-    void LaunchNotification(const std::string& notificationID);
-    // Cancels the scheduled reminder of that id (the stored texts stay); nothing when none is.
-    void CancelNotification(const std::string& notificationID);
+    // Registers the channel "AndroidChannel" when the platform lists none.
+    Reminders(INotifications& platform, const IWallClock& clock);
+
+    // Schedules now + delaySeconds, clamped; nothing (and why) when the id is still scheduled, the
+    // clamped time is within two hours of a scheduled reminder or in the past, or the platform refuses.
+    Outcome Schedule(const std::string& id, const std::string& title, const std::string& body,
+                     std::int64_t delaySeconds, TimeClamperType clamp);
+    // Cancels the scheduled reminder of that id; nothing when none is.
+    void Cancel(const std::string& id);
+    bool IsScheduled(const std::string& id) const;
+    // False when a scheduled reminder of the channel fires within two hours of fireTime (T - 2 h <=
+    // fireTime < T + 2 h).
+    bool AvoidTwoHours(TimePoint fireTime) const;
+
+    // The platform id of a reminder id: the same in every run, always above 0.
+    static int PlatformId(const std::string& id);
 
     // The launch time moved out of the night (local time, UTC + utcOffsetSeconds): AfterSafeTime to
     // the next 09:00, BeforeSafeTime back to the previous 21:00; 09:00:00 and 21:00:00 are kept. A
-    // clamped time before now is pushed 2,000,000,000 seconds past now, so it never fires.
+    // clamped time before now is pushed kNeverSeconds past now.
     static TimePoint ClampTime(TimeClamperType type, TimePoint t, TimePoint now, int utcOffsetSeconds);
 
 private:
-    struct Stored {
-        std::string title, body;
-        int delay = 0;
-        TimeClamperType clamp = TimeClamperType::NoClamp;
-    };
-    struct Scheduled {
-        int platformId = 0;
-        std::int64_t launch = 0;  // unix seconds, before clamping
-    };
-
-    bool AvoidTwoHours(std::int64_t launch) const;
-    void Load();
-    void Save();
-
     INotifications& platform_;
     const IWallClock& clock_;
-    DataFolder folder_;
-    std::map<std::string, Stored> stored_;
-    std::map<std::string, Scheduled> scheduled_;
 };
 
 }  // namespace engine::services

@@ -86,7 +86,9 @@ TEST_F(GameConfigurationTest, WithoutBundleHostsTheGameServerServesTheBundlesTwi
         const GameConfiguration made;
         EXPECT_EQ(made.AssetBundleRemotes, c.expected) << c.server;
         EXPECT_EQ(log.Contains("bundle host"), c.logged != nullptr) << c.server;
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.server;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.server;
+        }
     }
 }
 

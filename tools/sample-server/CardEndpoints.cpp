@@ -377,30 +377,102 @@ SampleAnswer DisenchantCard(const json::object& data, SampleServer& server) {
     return Done(*player, {{"ObtainedResources", obtained}});
 }
 
-// --- buying for gems ----------------------------------------------------------------------------
+// --- using and buying items ---------------------------------------------------------------------
 
-// BUY of an item type for ceil(PriceInGems) gems each; a card item gives a new reserve card.
+// The player stat a bottle fills up to its maximum.
+const char* BottleStat(const std::string& itemType) {
+    if (itemType == "Mana bottle" || itemType == "Fatigue bottle") return "FATIGUE";
+    if (itemType == "Energy bottle" || itemType == "Endurance bottle") return "ENDURANCE";
+    return nullptr;
+}
+
+json::object* PlayerStat(json::object& player, const char* name) {
+    for (json::value& s : ArrayIn(player, "Stats"))
+        if (s.is_object() && Text(s.as_object(), "type") == name) return &s.as_object();
+    return nullptr;
+}
+
+// Pays ceil(PriceInGems) gems per item; a card item gives new reserve cards (listed in `obtained`),
+// any other item joins the inventory. An empty text when paid, else the refusal.
+std::string Buy(json::object& player, const json::object& item, int64_t count, const SampleServer& server,
+                json::array& obtained) {
+    const std::string itemType = Text(item, "Type");
+    if (Real(item, "PriceInGems") <= 0) return itemType + " is not for sale.";
+    const int64_t price = int64_t(std::ceil(Real(item, "PriceInGems"))) * count;
+    if (Held(player, "Premium money") < price) return "Not enough gems.";
+    if (Text(item, "ResourceType") != "CARD") {
+        Give(player, "Premium money", -price);
+        Give(player, itemType, count);
+        return {};
+    }
+    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
+    const json::object* type = CardType(types, Int(item, "CardTypeID"));
+    if (!type) return itemType + " names no card.";
+    Give(player, "Premium money", -price);
+    for (int64_t i = 0; i < count; ++i) ArrayIn(player, "Reserve").push_back(NewCard(player, *type));
+    for (json::value& card : Obtained(Int(*type, "CardTypeId"))) obtained.push_back(card);
+    return {};
+}
+
+// Uses `count` held items: a box gives its plain rewards once per box (listed in `obtained`), a
+// bottle fills its stat. An empty text when used, else the refusal (nothing taken then).
+std::string Use(json::object& player, const json::object& item, int64_t count, json::array& obtained) {
+    const std::string itemType = Text(item, "Type");
+    const char* stat = BottleStat(itemType);
+    const bool box = Text(item, "ResourceType") == "BOX";
+    if (!box && !stat) return itemType + " cannot be used.";
+    if (Held(player, itemType) < count) return "You have no " + itemType + ".";
+    json::object* filled = stat ? PlayerStat(player, stat) : nullptr;
+    if (stat && !filled) return itemType + " has nothing to fill.";
+    Give(player, itemType, -count);
+    if (filled) {
+        (*filled)["baseValue"] = Int(*filled, "maxValue");
+        (*filled)["effectiveValue"] = Int(*filled, "maxValue");
+        return {};
+    }
+    const json::value* props = item.if_contains("BoxProperty");
+    const json::value* rewards = props && props->is_object() ? props->as_object().if_contains("PlainRewards") : nullptr;
+    if (!rewards || !rewards->is_array()) return {};
+    for (const json::value& reward : rewards->as_array()) {
+        if (!reward.is_object() || Text(reward.as_object(), "Type") == "Card") continue;
+        const int64_t amount = NeededCount(reward) * count;
+        Give(player, Text(reward.as_object(), "Type"), amount);
+        json::object given = reward.as_object();
+        given["Amount"] = Stat("Amount", amount, 0, 2147483647);
+        obtained.push_back(std::move(given));
+    }
+    return {};
+}
+
+// "/api/UseItem": USE uses held items, BUY buys them for gems, BUY_AND_USE buys one when none is
+// held and then uses it. A refusal changes nothing.
 SampleAnswer UseItem(const json::object& data, SampleServer& server) {
     json::object* player = SessionPlayer(data, server);
     if (!player) return Refused(kExpired);
-    if (Text(data, "useType") != "BUY") return Refused("The sample server only sells items.");
+    const std::string useType = Text(data, "useType");
     const std::string itemType = Text(data, "itemType");
     const json::value items = ReadStatic(server, "MakeItemTypes.do.json");
     const json::object* item = ItemType(items, itemType);
+    if (!item) return Refused("No such item: " + itemType + ".");
     const int64_t count = std::max<int64_t>(1, Int(data, "count"));
-    if (!item || Real(*item, "PriceInGems") <= 0) return Refused(itemType + " is not for sale.");
-    const int64_t price = int64_t(std::ceil(Real(*item, "PriceInGems"))) * count;
-    if (Held(*player, "Premium money") < price) return Refused("Not enough gems.");
-    Give(*player, "Premium money", -price);
-    if (Text(*item, "ResourceType") != "CARD") {
-        Give(*player, itemType, count);
-        return Done(*player);
+    json::object changed = *player;  // applied only when the whole action succeeds
+    json::array obtained;
+    std::string refusal;
+    if (useType == "BUY") {
+        refusal = Buy(changed, *item, count, server, obtained);
+    } else if (useType == "USE") {
+        refusal = Use(changed, *item, count, obtained);
+    } else if (useType == "BUY_AND_USE") {
+        if (Held(changed, itemType) < 1) refusal = Buy(changed, *item, 1, server, obtained);
+        if (refusal.empty()) refusal = Use(changed, *item, 1, obtained);
+    } else {
+        refusal = "Unknown use: " + useType + ".";
     }
-    const json::value types = ReadStatic(server, "MakeCardTypes.do.json");
-    const json::object* type = CardType(types, Int(*item, "CardTypeID"));
-    if (!type) return Refused(itemType + " names no card.");
-    for (int64_t i = 0; i < count; ++i) ArrayIn(*player, "Reserve").push_back(NewCard(*player, *type));
-    return Done(*player, {{"ObtainedCards", Obtained(Int(*type, "CardTypeId"))}});
+    if (!refusal.empty()) return Refused(refusal);
+    *player = std::move(changed);
+    if (obtained.empty()) return Done(*player);
+    const bool cards = Text(*item, "ResourceType") == "CARD";
+    return Done(*player, {{cards ? "ObtainedCards" : "ObtainedResources", obtained}});
 }
 
 }  // namespace

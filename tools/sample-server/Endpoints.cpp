@@ -4,7 +4,9 @@
 #include "tools/sample-server/BattleEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
+#include "tools/sample-server/GuildEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -17,6 +19,8 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterCardEndpoints(server);
     RegisterArmyEndpoints(server);
     RegisterCampaignEndpoints(server);
+    RegisterMailEndpoints(server);
+    RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
 }
 

@@ -1,6 +1,7 @@
 #include <boost/json.hpp>
 
 #include "tools/sample-server/LoginEndpoints.h"
+#include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/JsonFields.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -49,6 +50,7 @@ SampleAnswer GetPlayer(const json::object& data, SampleServer& server) {
                           {"ErrorCode", "SESSION_EXPIRED"}};
         return {200, json::serialize(body)};
     }
+    RefreshMailCounters(server, *id);
     json::object body{{"Success", "true"}, {"Player", PlayerBlock(server, *id)}};
     return {200, json::serialize(body)};
 }

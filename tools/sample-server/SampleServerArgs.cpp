@@ -15,7 +15,7 @@ SampleServerOptions SampleOptionsFor(const ClientSettings& settings) {
 std::optional<std::string> ApplySampleServerArgs(const std::vector<std::string>& args, SampleServerOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        const bool known = flag == "--port" || flag == "--host" || flag == "--data" || flag == "--latency";
+        const bool known = flag == "--port" || flag == "--host" || flag == "--data" || flag == "--state" || flag == "--latency";
         if (!known) return "unknown option " + flag;
         if (i + 1 >= args.size()) return flag + " needs a value";
         const std::string& value = args[++i];
@@ -23,6 +23,8 @@ std::optional<std::string> ApplySampleServerArgs(const std::vector<std::string>&
             options.host = value;
         } else if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--state") {
+            options.stateFolder = value;
         } else if (flag == "--port") {
             int port = -1;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);

@@ -11,7 +11,8 @@
 namespace Kestrune::Tools {
 
 inline constexpr const char* kSampleServerUsage =
-    "usage: kestrune-sample-server [--host H] [--port N] [--data DIR] [--latency MS]\n"
+    "usage: kestrune-sample-server [--host H] [--port N] [--data DIR] [--state DIR] [--latency MS]\n"
+    "  --state DIR   keep the players in DIR/sample-server-state.json (default: in memory only)\n"
     "  --latency MS  every answer waits MS milliseconds first (0 to 60000; default 0)\n";
 
 // The in-process server: the client's salts and the latency setting.

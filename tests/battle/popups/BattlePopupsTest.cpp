@@ -2,8 +2,8 @@
 // ways out.
 #include <gtest/gtest.h>
 
-#include "armies/PopupArmyPreview.h"
-#include "armies/PopupEditArmy.h"
+#include "armies/ArmyPreviewPopups.h"
+#include "armies/ArmyPreviewPopups.h"
 #include "model/shop/RuntimeOfferLot.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "widgets/UI_ResourceIcon.h"
@@ -52,8 +52,8 @@ TEST_F(BattleTest, AfterEditingAnArmyTheVersusPopupShowsTheArmyDefaultWhenFilled
     ASSERT_TRUE(ui.Click(versus->editArmyButton->gameObject()));
     PopupEditArmy* editor = nullptr;
     ASSERT_TRUE(app.RunUntil([&] { return (editor = dynamic_cast<PopupEditArmy*>(OpenPopup("PopupEditArmy"))) != nullptr; }));
-    EXPECT_EQ(editor->editArmy->CurrentArmy(), ThePlayer().Armies[1]);
-    ASSERT_TRUE(ui.Click(editor->CloseButton->gameObject()));
+    EXPECT_EQ(editor->armyEditor->CurrentArmy(), ThePlayer().Armies[1]);
+    editor->Close();
     ASSERT_TRUE(app.RunUntil([&] { return OpenPopup("PopupEditArmy") == nullptr; }));
     EXPECT_EQ(ThePlayer().defaultArmyIndex(), 0);
     EXPECT_EQ(versus->editArmy->CurrentArmy(), ThePlayer().Armies[0]);

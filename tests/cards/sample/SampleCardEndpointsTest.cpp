@@ -9,17 +9,9 @@
 #include "core/login/LoginHandler.h"
 #include "core/net/IOManager.h"
 #include "records/CardRequests.h"
+#include "records/ItemRecords.h"
 #include "tests/model/player/SampleSessionTest.h"
 #include "tools/sample-server/SampleServer.h"
-
-// What the item popup sends to buy an item (the popup itself does not send it yet).
-struct BuyItem : SimpleData {
-    int boxType = 0;
-    int count = 1;
-    std::string itemType;
-    std::string useType = "BUY";
-};
-KESTRUNE_RECORD(BuyItem, (SimpleData), (boxType, count, itemType, useType));
 
 namespace {
 
@@ -87,15 +79,21 @@ TEST_F(SampleCardEndpointsTest, DisenchantCardTurnsAReserveCardIntoDustButNotOne
 }
 
 TEST_F(SampleCardEndpointsTest, BuyingForGemsTakesTheRoundedUpPriceAndRefusesWhatThePlayerCannotPay) {
-    auto data = std::make_shared<BuyItem>();
-    data->itemType = "Card Sigrun";  // 450 gems; the player holds 250
-    EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "false");
-    EXPECT_EQ(ThePlayer().gemsAmount(), 250);
-
-    data->itemType = "Mana bottle";  // 20 gems
+    auto data = std::make_shared<UseItemData>();
+    data->useType = UseItemTypes::BUY;
+    data->itemType = "Mana bottle";  // 20 gems; the player holds 250
     EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "true");
     EXPECT_EQ(ThePlayer().gemsAmount(), 230);
     EXPECT_EQ(Amount("Mana bottle"), 2);
+
+    data->itemType = "Card Sigrun";  // 200 gems: a second Sigrun joins the reserve
+    const size_t reserve = ThePlayer().cardsInReserv.size();
+    EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "true");
+    EXPECT_EQ(ThePlayer().gemsAmount(), 30);
+    EXPECT_EQ(ThePlayer().cardsInReserv.size(), reserve + 1);
+    EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "false") << "30 gems do not pay for it";
+    EXPECT_EQ(ThePlayer().gemsAmount(), 30);
+    EXPECT_EQ(ThePlayer().cardsInReserv.size(), reserve + 1);
 }
 
 }  // namespace

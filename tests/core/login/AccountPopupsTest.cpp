@@ -83,6 +83,16 @@ TEST_F(AccountPopupTest, LoginPopupSendsTheEmailLoginAndClosesOnceTheCityIsShown
     EXPECT_TRUE(Shown<PopupLogin>().empty());
 }
 
+TEST_F(AccountPopupTest, AWrongPasswordAlertLeavesTheOpenLoginPopupToTryAgain) {
+    server.On(kLoginPath, TestResponse::Json(ErrorAnswer("NOT_VALID_PAIR_ACCOUNT_PASS")));
+    Open<PopupLogin>("PopupLogin");
+    Fill({{"PopupLogin/Window/UsernameInputField", "hilda@mail.example"},
+          {"PopupLogin/Window/PasswordInputField", "wrong"}},
+         "LoginButton");
+    CloseAlert();
+    EXPECT_EQ(Shown<PopupLogin>().size(), 1u);
+}
+
 struct SignupCase {
     std::string nickname, email, password, repeated, alert;
 };

@@ -28,12 +28,13 @@ const char* kCommonAlert = "PopUpOneButton/Window/Button";
 const ErrorRow kRows[] = {
     {"EXIST_PLAYER_NAME", {"ERROR", "Player with same name already exist. Please choose another name.", "OK"}, kAlert,
      Then::NamePopup},
+    // From an automatic login (no account popup open) these alerts lead to the login popup.
     {"PLAYER_ALREADY_LINKED_BY_ACCOUNT", {"ERROR", "This character is already linked to Account.", "OK"}, kAlert,
-     Then::Nothing},
-    {"NOT_EXIST_ACCOUNT", {"ERROR", "Account with this data isn't exist.", "OK"}, kAlert, Then::Nothing},
-    {"NOT_VALID_PAIR_ACCOUNT_PASS", {"ERROR", "Pair Account - Password is invalid.", "OK"}, kAlert, Then::Nothing},
+     Then::LoginPopup},
+    {"NOT_EXIST_ACCOUNT", {"ERROR", "Account with this data isn't exist.", "OK"}, kAlert, Then::LoginPopup},
+    {"NOT_VALID_PAIR_ACCOUNT_PASS", {"ERROR", "Pair Account - Password is invalid.", "OK"}, kAlert, Then::LoginPopup},
     {"ACCOUNT_IS_FULL", {"ERROR", "Reached the maximum number of characters for this account.", "OK"}, kAlert,
-     Then::Nothing},
+     Then::LoginPopup},
     {"NOT_EXIST_PLAYER_BY_DEVICE", {"ERROR", "NOT_EXIST_PLAYER_BY_DEVICE", "Ok"}, kAlert, Then::LoginPopup},
     {"NOT_ENOUGH_PARAMS", {"ERROR", "NOT_ENOUGH_PARAMS", "Ok"}, kAlert, Then::LoginPopup},
     {"SESSION_EXPIRED", {"ERROR", "SESSION_EXPIRED", "Ok"}, kAlert, Then::LoginPopup},

@@ -48,7 +48,7 @@ TEST(RemindersTest, ClampKeepsRemindersOutOfTheNight) {
 class RemindersFixture : public ::testing::Test {
 protected:
     RemindersFixture() { app.wallClock().Set(kMorning); }
-    Reminders Make() { return Reminders(platform, app.wallClock(), engine::DataFolder(app.dataDir())); }
+    Reminders Make() { return Reminders(platform, app.wallClock()); }
 
     TestApp app;
     FakeNotifications platform;
@@ -58,57 +58,73 @@ TEST_F(RemindersFixture, ALaunchWithinTwoHoursOfAnotherIsDropped) {
     Reminders reminders = Make();
     ASSERT_EQ(platform.channels.size(), 1u);
     EXPECT_EQ(platform.channels[0].id, "AndroidChannel");
-    reminders.AddNotificationData("a", "A", "a", 3 * 3600, TimeClamperType::NoClamp);
-    reminders.AddNotificationData("b", "B", "b", 4 * 3600, TimeClamperType::NoClamp);
-    reminders.AddNotificationData("c", "C", "c", 5 * 3600, TimeClamperType::NoClamp);
-    reminders.LaunchNotification("a");
-    reminders.LaunchNotification("b");
-    reminders.LaunchNotification("c");
-    reminders.LaunchNotification("unknown");
+    EXPECT_EQ(reminders.Schedule("a", "A", "a", 3 * 3600, TimeClamperType::NoClamp), Reminders::Outcome::Scheduled);
+    EXPECT_EQ(reminders.Schedule("b", "B", "b", 4 * 3600, TimeClamperType::NoClamp), Reminders::Outcome::TooClose);
+    EXPECT_EQ(reminders.Schedule("c", "C", "c", 5 * 3600, TimeClamperType::NoClamp), Reminders::Outcome::Scheduled);
     ASSERT_EQ(platform.scheduled.size(), 2u);
-    EXPECT_EQ(platform.scheduled[0].title, "A");
     EXPECT_EQ(platform.scheduled[1].title, "C");
     EXPECT_EQ(platform.scheduled[1].fireTime, kMorning + hours(5));
 }
 
 TEST_F(RemindersFixture, AnIdStillScheduledIsNotLaunchedAgainUntilCancelled) {
     Reminders reminders = Make();
-    reminders.AddNotificationData("r", "R", "r", 3600, TimeClamperType::NoClamp);
-    reminders.LaunchNotification("r");
-    reminders.AddNotificationData("r", "R", "r", 7 * 3600, TimeClamperType::NoClamp);
-    reminders.LaunchNotification("r");
+    reminders.Schedule("r", "R", "r", 3600, TimeClamperType::NoClamp);
+    EXPECT_EQ(reminders.Schedule("r", "R", "r", 7 * 3600, TimeClamperType::NoClamp),
+              Reminders::Outcome::AlreadyScheduled);
     ASSERT_EQ(platform.scheduled.size(), 1u);
     EXPECT_EQ(platform.scheduled[0].fireTime, kMorning + hours(1));
-    reminders.CancelNotification("r");
-    reminders.LaunchNotification("r");
+    reminders.Cancel("r");
+    reminders.Schedule("r", "R", "r", 7 * 3600, TimeClamperType::NoClamp);
     ASSERT_EQ(platform.scheduled.size(), 1u);
     EXPECT_EQ(platform.scheduled[0].fireTime, kMorning + hours(7));
 }
 
-TEST_F(RemindersFixture, AReminderOfAnEarlierRunIsCancelledByItsIdAndReplaced) {
-    {
-        Reminders first = Make();
-        first.AddNotificationData("InactiveReminder", "Come back", "b", 259200, TimeClamperType::NoClamp);
-        first.LaunchNotification("InactiveReminder");
-    }
+TEST_F(RemindersFixture, AReminderOfAnEarlierRunIsCountedAndCancelledByItsStableId) {
+    Make().Schedule("InactiveReminder", "Come back", "b", 259200, TimeClamperType::NoClamp);
+    ASSERT_EQ(platform.scheduled.size(), 1u);
+    EXPECT_EQ(platform.scheduled[0].id, Reminders::PlatformId("InactiveReminder"));
+
     app.wallClock().Advance(hours(24));
-    Reminders second = Make();
-    second.CancelNotification("InactiveReminder");
-    second.AddNotificationData("InactiveReminder", "Come back", "b", 259200, TimeClamperType::NoClamp);
-    second.LaunchNotification("InactiveReminder");
+    Reminders second = Make();  // a new run: nothing of the first is held but the platform's list
+    EXPECT_TRUE(second.IsScheduled("InactiveReminder"));
+    EXPECT_EQ(second.Schedule("Other", "O", "o", 48 * 3600 + 1800, TimeClamperType::NoClamp),
+              Reminders::Outcome::TooClose);
+    second.Cancel("InactiveReminder");
+    second.Schedule("InactiveReminder", "Come back", "b", 259200, TimeClamperType::NoClamp);
     ASSERT_EQ(platform.scheduled.size(), 1u);
     EXPECT_EQ(platform.scheduled[0].fireTime, kMorning + hours(24 + 72));
 }
 
-TEST_F(RemindersFixture, ADamagedRecordFileReadsAsNothingScheduledAndHeals) {
-    engine::DataFolder(app.dataDir()).WriteText(Reminders::kFile, "{not json");
+TEST_F(RemindersFixture, TheTwoHourGapComparesClampedTimesAndAReminderThatNeverFiresIsDropped) {
     Reminders reminders = Make();
-    reminders.AddNotificationData("r", "R", "r", 3600, TimeClamperType::NoClamp);
-    reminders.LaunchNotification("r");
-    EXPECT_EQ(platform.scheduled.size(), 1u);
-    Reminders again = Make();
-    again.CancelNotification("r");
-    EXPECT_TRUE(platform.scheduled.empty());
+    // 06:00 tomorrow is clamped to 09:00; another reminder for 10:00 lies within two hours of it.
+    reminders.Schedule("morning", "M", "m", 20 * 3600, TimeClamperType::AfterSafeTime);
+    ASSERT_EQ(platform.scheduled.size(), 1u);
+    EXPECT_EQ(platform.scheduled[0].fireTime, At(1, 9));
+    EXPECT_EQ(reminders.Schedule("ten", "T", "t", 24 * 3600, TimeClamperType::NoClamp), Reminders::Outcome::TooClose);
+
+    // 06:00 today moved back to 21:00 yesterday has passed: nothing is scheduled, nothing is blocked.
+    EXPECT_EQ(reminders.Schedule("past", "P", "p", -4 * 3600, TimeClamperType::BeforeSafeTime),
+              Reminders::Outcome::NeverFires);
+    EXPECT_EQ(reminders.Schedule("soon", "S", "s", 3600, TimeClamperType::NoClamp), Reminders::Outcome::Scheduled);
+    EXPECT_EQ(platform.scheduled.size(), 2u);
+}
+
+TEST_F(RemindersFixture, TimesPastTheYear2038StayExact) {
+    // 2038-01-18 12:00 UTC, a day before 32-bit seconds run out.
+    const TimePoint late = TimePoint(seconds(2147428800));
+    app.wallClock().Set(late);
+    Reminders reminders = Make();
+    reminders.Schedule("r", "R", "r", 259200, TimeClamperType::AfterSafeTime);
+    ASSERT_EQ(platform.scheduled.size(), 1u);
+    EXPECT_EQ(platform.scheduled[0].fireTime, late + hours(72));
+    EXPECT_EQ(Reminders::ClampTime(TimeClamperType::BeforeSafeTime, late - hours(12), late, 0), late + seconds(2000000000));
+}
+
+TEST(RemindersPlatformIdTest, StableAndAboveZero) {
+    EXPECT_EQ(Reminders::PlatformId("InactiveReminder"), Reminders::PlatformId(std::string("Inactive") + "Reminder"));
+    EXPECT_NE(Reminders::PlatformId("InactiveReminder"), Reminders::PlatformId("NoviceReminder"));
+    for (const char* id : {"", "a", "Arena12Notification"}) EXPECT_GT(Reminders::PlatformId(id), 0) << id;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(SamplePlayerStateTest, NewPlayerGetsAPlausibleStateWithTheChosenHeroAsSta
     auto army = player.defaultArmy();
     ASSERT_TRUE(army);
     EXPECT_EQ(army->ArmySquads.at(0)->squadMembers.at(0), *starter);  // the starter leads the first squad
-    EXPECT_EQ(PlayerStat("LEVEL")->BaseValue(), 7);
+    EXPECT_EQ(PlayerStat("LEVEL")->BaseValue(), 40);  // the guild hall is open
     EXPECT_EQ(player.gemsAmount(), 250);
     EXPECT_EQ(Resource("Energy")->RecoveryTimer->ID, "Energy recovery timer");
     EXPECT_EQ(player.cardsInStash.size(), 3u);
@@ -79,7 +79,8 @@ TEST_F(SamplePlayerStateTest, NewPlayerGetsAPlausibleStateWithTheChosenHeroAsSta
     EXPECT_EQ(player.TreasureSlots.size(), 6u);
     EXPECT_EQ(player.AvailableLoginOffers.size(), 1u);
     EXPECT_EQ(player.Notification.DailyTasks, 3);
-    EXPECT_GT(player.guild.Id, 0);
+    EXPECT_EQ(player.guild.Id, 0);  // no guild yet, but its price
+    EXPECT_FALSE(player.guild.NeedCost.empty());
     EXPECT_EQ(player.Timers.size(), 4u);
     EXPECT_EQ(Kestrune::Preferences::Current().GetInt("BerserkArenaMode"), -1);  // VIP 3
 }

@@ -1,0 +1,98 @@
+#include "social/mail/PopupWriteNewMail.h"
+
+#include "core/controller/GameController.h"
+#include "core/login/AccountPopups.h"
+#include "core/net/IOManager.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+}  // namespace
+
+void PopupWriteNewMail::Start() {
+    Popup::Start();
+    engine::Ref<PopupWriteNewMail> self(this);
+    if (SendButton) {
+        SendButton->onClick.RemoveAllListeners();
+        SendButton->onClick.AddListener([self] { if (self) self->SendMail(); });
+    }
+    if (CancelButton) {
+        CancelButton->onClick.RemoveAllListeners();
+        CancelButton->onClick.AddListener([self] { if (self) self->Close(); });
+    }
+}
+
+void PopupWriteNewMail::LockRecipient(const std::string& name) {
+    if (!whom) return;
+    whom->SetText(name);
+    whom->readOnly = true;
+}
+
+void PopupWriteNewMail::GetMailData(const std::string& whomName, const std::string& themeText, const std::string&,
+                                    const std::string& id) {
+    LockRecipient(whomName);
+    if (theme) theme->SetText("RE:" + themeText);
+    senderId = id;
+}
+
+void PopupWriteNewMail::DirectMessage(const std::string& whomName) {
+    LockRecipient(whomName);
+    if (theme) theme->SetText("");
+}
+
+void PopupWriteNewMail::SendMail() {
+    if (sending_) return;
+    Kestrune::GameController& controller = Kestrune::GameController::Instance();
+    const std::string to = whom ? whom->text() : "";
+    const std::string body = mailText ? mailText->text() : "";
+    const bool byId = senderId && !senderId->empty() && *senderId != "noid";
+    if (IsBlank(to) && !byId) {
+        if (notice) notice->text = controller.GetTranslate("Write whom the mail is for.");
+        return;
+    }
+    if (IsBlank(body)) {
+        if (notice) notice->text = controller.GetTranslate("The mail is empty.");
+        return;
+    }
+    if (notice) notice->text.clear();
+    auto request = std::make_shared<SendMailRequest>();
+    request->toName = to;
+    request->header = theme ? theme->text() : "";
+    request->text = body;
+    engine::Log::Write("senderid is:" + senderId.value_or(""));
+    request->useToID = byId ? "true" : "false";
+    request->toID = byId ? *senderId : "0";
+    sending_ = true;
+    engine::Ref<PopupWriteNewMail> self(this);
+    Kestrune::IOManager::Instance().SendNewRequest<SendMailResponse>(
+        "SendMail.do", request, [self](std::shared_ptr<SendMailResponse> answer) {
+            if (!self) return;
+            self->sending_ = false;
+            // A refused mail keeps what the player wrote; the common handling showed why.
+            if (answer->Success == "true") self->Close();
+        });
+}
+
+namespace Kestrune {
+
+void RegisterPopupWriteNewMailTemplate() {
+    engine::Resources::Register("_Popups/PopupWriteNewMail", [] {
+        auto* root = engine::GameObject::CreateUI("PopupWriteNewMail");
+        auto* popup = root->AddComponent<PopupWriteNewMail>();
+        engine::Button* close = nullptr;
+        auto* window = AccountPopups::BuildWindow(popup, root, {1300, 1500}, "New mail", &close);
+        popup->whom = AccountPopups::AddInputField(window, "Whom", {0, 450}, "Whom");
+        popup->theme = AccountPopups::AddInputField(window, "Theme", {0, 250}, "Subject");
+        popup->mailText = AccountPopups::AddInputField(window, "MailText", {0, 0}, "Your message");
+        popup->mailText->SetCharacterLimit(1000);
+        popup->notice = AccountPopups::AddLabel(window, "Notice", {0, -200}, {1200, 80}, "", 36);
+        popup->SendButton = AccountPopups::AddButton(window, "Send", {-300, -450}, "Send", {500, 150});
+        popup->CancelButton = AccountPopups::AddButton(window, "Cancel", {300, -450}, "Cancel", {500, 150});
+        return root;
+    });
+}
+
+}  // namespace Kestrune
