@@ -5,6 +5,7 @@
 #include "battle/BattleStarter.h"
 #include "battle/PopupFinishBattle.h"
 #include "battle/PopupVS.h"
+#include "battle/scene/BattleSceneManager.h"
 
 namespace Kestrune {
 
@@ -12,6 +13,7 @@ void RegisterBattle() {
     BattleLauncher::Factory.Install([] { return std::make_shared<BattleStarter>(); });
     RegisterPopupVSTemplate();
     RegisterPopupFinishBattleTemplate();
+    BattleSceneManager::RegisterScene();
 }
 
 }  // namespace Kestrune
