@@ -76,6 +76,13 @@ void OpenPetInfo(BaseScene& scene, std::shared_ptr<CardRuntime> card, bool evolv
     });
 }
 
+void ShowCardName(RewardIconUI* icon) {
+    if (!icon || !icon->resource) return;
+    for (size_t i = 0; i < icon->gameObject()->childCount(); ++i)
+        if (auto* child = icon->gameObject()->child(i); child->name == "CardName")
+            if (auto* text = child->GetComponent<engine::Text>()) text->SetText(icon->resource->name);
+}
+
 namespace {
 
 engine::Button* LabelledButton(engine::GameObject* parent, const char* name, engine::Vector2 at, const char* label) {
@@ -114,7 +121,7 @@ StashManager* BuildStashPanel(engine::GameObject* parent) {
     ui::AddText(ui::Child(root, "Title", {-350, 400}, {600, 70}), "Stash", 44);
     auto* zone = ui::Child(root, "StashList", {-330, -20}, {700, 760});
     stash->ContentPanel = Grid(zone, "ContentPanel", {200, 200});
-    stash->stashIconPrefab = engine::Resources::Load("Widgets/RewardIcon");
+    stash->stashIconPrefab = engine::Resources::Load("Armies/StashCardIcon");
     stash->CardPosition = ui::Child(root, "CardPosition", {370, 120}, {260, 360});
     stash->cardPrefab = engine::Resources::Load("Cards/CardFull_UI");
     stash->ButtonToReserve = LabelledButton(root, "ButtonToReserve", {230, -330}, "To reserve");
@@ -236,10 +243,14 @@ void AddCardTabs(BarracksScene* scene, GUI::TabController* bar, engine::GameObje
 }
 
 void RegisterBarracksCardTabs() {
-    // A stash card that can be dragged: its group lets the drop zone beneath take the drop.
+    // A stash card icon with the card's name under it, which also labels its button; its group
+    // lets the drop zone beneath a dragged icon take the drop.
     engine::Resources::Register("Armies/StashCardIcon", [] {
         auto* icon = RewardIconUI::Build(nullptr, "StashCardIcon");
         icon->gameObject()->AddComponent<engine::CanvasGroup>();
+        auto* name = ui::Child(icon->gameObject(), "CardName", {0, -120}, {220, 40});
+        ui::AddText(name, "", 26);
+        name->transform()->SetAsFirstSibling();
         return icon->gameObject();
     });
     engine::Resources::Register("Armies/ShardRow", [] {

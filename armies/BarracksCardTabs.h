@@ -12,6 +12,7 @@
 #include "widgets/TabController.h"
 
 class BarracksScene;
+class RewardIconUI;
 
 namespace Kestrune::BarracksTabs {
 
@@ -30,6 +31,8 @@ void OpenPetInfo(BaseScene& scene, std::shared_ptr<CardRuntime> card, bool evolv
 bool CardInfoOpen();
 // The button's runtime listeners become `action` alone.
 void ReplaceClick(engine::Button* button, std::function<void()> action);
+// The card's name under a stash card icon made from "Armies/StashCardIcon"; nothing for others.
+void ShowCardName(RewardIconUI* icon);
 // Destroys every child of `parent` at the end of the frame.
 void DestroyChildren(engine::GameObject* parent);
 // The current scene, or null.

@@ -75,6 +75,7 @@ void MassDisenchant::LoadStashCards(const std::vector<std::shared_ptr<ResourceRu
         auto* icon = engine::Instantiate<RewardIconUI>(stashIconPrefab, CardsScrollView->transform());
         if (!icon) continue;
         icon->PopulateWithInfo(PrivateCopy(*card));
+        tabs_::ShowCardName(icon);
         icon->gameObject()->AddComponent<Kestrune::ItemDragHandler>()->SetEnabled(false);
         icon->transform()->localScale = engine::Vector3::one();
         SetStashPress(icon);
@@ -145,6 +146,9 @@ void MassDisenchant::ShowSlider(bool shown) {
     if (slider) slider->gameObject()->SetActive(shown);
     if (plusButton) plusButton->gameObject()->SetActive(shown);
     if (minusButton) minusButton->gameObject()->SetActive(shown);
+    // The range labels go with it, so no stale count shows while no feeder is chosen.
+    for (auto* label : {sliderStart.Get(), sliderEnd.Get(), sliderCurrent.Get()})
+        if (label) label->gameObject()->SetActive(shown);
 }
 
 void MassDisenchant::SetSelectedFeeder(RewardIconUI* icon) {

@@ -37,6 +37,7 @@ void StashManager::LoadStashCards(const std::vector<std::shared_ptr<ResourceRunt
         auto* icon = engine::Instantiate<RewardIconUI>(stashIconPrefab, ContentPanel->transform());
         if (!icon) continue;
         icon->PopulateWithInfo(card);
+        tabs_::ShowCardName(icon);
         icon->transform()->localScale = engine::Vector3::one();
         engine::Ref<RewardIconUI> iconRef(icon);
         auto* button = icon->GetComponent<engine::Button>();
