@@ -3,6 +3,7 @@
 #include "armies/ArmyInfo.h"
 #include "armies/ArmyPreviewPopups.h"
 #include "armies/ArmySquadUI.h"
+#include "armies/BarracksCardTabs.h"
 #include "armies/BarracksScene.h"
 #include "cards/PopupFullCardInfo.h"
 #include "core/controller/GameController.h"
@@ -25,6 +26,7 @@ void RegisterArmies() {
     });
     RegisterArmyPreviewPopupTemplates();
     BarracksScene::RegisterScene();
+    BarracksTabs::RegisterBarracksCardTabs();
     // The card popups ask whether they sit in the barracks and redraw its open tab after a change.
     PopupFullCardInfo::InBarracks = [] {
         auto* controller = GameController::instance.get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "armies/ArmyManager.h"
+#include "armies/BarracksCardTabs.h"
 #include "armies/EditArmy.h"
 #include "cards/CardFull_UI.h"
 #include "core/controller/GameController.h"
@@ -119,6 +120,7 @@ void BarracksScene::RegisterScene() {
             bar->currentTab = tab->transform();
             scene->armyTab = tab->GetComponent<TabWithIcon>();
         }
+        Kestrune::BarracksTabs::AddCardTabs(scene, bar, frame.panel);
         scene->TabsBar = bar;
         bar->gameObject()->SetActive(false);
         content->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The scene "BarracksScene": the player's card and army base. Its tab bar holds the army tab (the
-// army switch bar and the army editor); the reserve, shards and mass-disenchant tabs are not built
-// yet. It pre-fills the card view pool once per run, behind the loading spinner. Main loop only.
+// army switch bar and the army editor), the reserve tab with the stash panel, the shards tab and
+// the mass-disenchant tab. It pre-fills the card view pool once per run, behind the loading spinner. Main loop only.
 #include "core/controller/BaseScene.h"
 #include "engine/object/Ref.h"
 #include "engine/resources/Template.h"

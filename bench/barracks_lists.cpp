@@ -3,6 +3,8 @@
 // empty pool), "fill_pooled" refills after the editor was hidden, which gave its views back. Both
 // are set against instantiating the card view template and filling it once per card
 // ("instantiate_each"); the counters give the time per card view and the process's peak memory.
+// "reserve_pooled" refills the barracks reserve tab with the same 500 cards, one view per frame,
+// each reload giving the earlier views back to the pool first.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 
 #include "armies/ArmiesSubsystem.h"
 #include "armies/EditArmy.h"
+#include "armies/ReserveUI.h"
 #include "bench/BenchRatio.h"
 #include "cards/CardFull_UI.h"
 #include "cards/CardsSubsystem.h"
@@ -73,7 +76,19 @@ struct Barracks {
         canvas->AddComponent<engine::Canvas>();
         editor = engine::Instantiate<EditArmy>(engine::Resources::Load("Armies/EditArmy"), canvas->transform());
         editor->armyNumberText = nullptr;  // the title needs the game controller's translations
+        auto* tab = engine::GameObject::CreateUI("ReserveTab", canvas->transform());
+        reserve = tab->AddComponent<ReserveUI>();
+        reserve->cardPrefab = engine::Resources::Load("Cards/CardFull_UI");
+        reserve->CardsScrollView = engine::GameObject::CreateUI("CardsScrollView", tab->transform());
         app.Step();
+    }
+    ReserveUI* reserve = nullptr;
+    // Loads the whole reserve into the reserve tab and steps until its follow-up has run.
+    bool FillReserve() {
+        bool done = false;
+        reserve->LoadReservCards(Kestrune::Player::Instance().cardsInReserv, [&done](bool) { done = true; });
+        for (int frame = 0; frame < kCards + 10 && !done; ++frame) app.Step();
+        return done;
     }
     int Shown() const {
         int n = 0;
@@ -127,6 +142,15 @@ void FillPooled(benchmark::State& state) {
 }
 BENCHMARK(FillPooled)->Name("fill_pooled")->Unit(benchmark::kMillisecond);
 
+void ReservePooled(benchmark::State& state) {
+    Barracks barracks;
+    if (!barracks.FillReserve()) return state.SkipWithError("the reserve tab did not fill");
+    for (auto _ : state)
+        if (!barracks.FillReserve()) state.SkipWithError("the reserve tab did not fill");
+    Report(state);
+}
+BENCHMARK(ReservePooled)->Name("reserve_pooled")->Unit(benchmark::kMillisecond);
+
 void InstantiateEach(benchmark::State& state) {
     Barracks barracks;
     const engine::Template view = engine::Resources::Load("Cards/CardFull_UI");
@@ -147,5 +171,7 @@ BENCHMARK(InstantiateEach)->Name("instantiate_each")->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunAndPrintRatios(argc, argv, {{"fill_pooled", "instantiate_each", 0}, {"fill_first", "instantiate_each", 0}});
+    return bench::RunAndPrintRatios(argc, argv, {{"fill_pooled", "instantiate_each", 0},
+                                                 {"fill_first", "instantiate_each", 0},
+                                                 {"reserve_pooled", "instantiate_each", 0}});
 }

@@ -55,3 +55,20 @@ struct DisenchantData : SimpleData {
     std::optional<std::vector<TypeAndCount>> stashCards;
 };
 KESTRUNE_RECORD(DisenchantData, (SimpleData), (cardCount, cardID, cardType, stashCards));
+
+namespace Kestrune {
+
+// "MoveFromStashToReserv.do": `count` stash cards of one type become reserve cards.
+struct MoveToReservRequest : SimpleData {
+    int cardTypeID = 0;
+    int count = 0;
+};
+KESTRUNE_RECORD(MoveToReservRequest, (SimpleData), (cardTypeID, count));
+
+// The ids of the reserve cards made from the moved stash cards.
+struct MoveToReaservCardResponse : BaseResponseOld {
+    std::vector<int> MovedCards;
+};
+KESTRUNE_RECORD(MoveToReaservCardResponse, (BaseResponseOld), (MovedCards));
+
+}  // namespace Kestrune

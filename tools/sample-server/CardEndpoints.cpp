@@ -3,10 +3,13 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
@@ -328,27 +331,50 @@ void GrantDust(json::object& player, const json::object* tier, int64_t times, js
     }
 }
 
+const json::object* FirstTier(const json::object& type) {
+    const json::value* tiers = type.if_contains("Evolutions");
+    if (!tiers || !tiers->is_array() || tiers->as_array().empty() || !tiers->as_array()[0].is_object()) return nullptr;
+    return &tiers->as_array()[0].as_object();
+}
+
+json::object* StashEntry(json::array& stash, int64_t typeId) {
+    for (json::value& s : stash)
+        if (s.is_object() && Int(s.as_object(), "TypeID") == typeId) return &s.as_object();
+    return nullptr;
+}
+
+int64_t StashHeld(json::object* entry) {
+    const json::value* amount = entry ? entry->if_contains("Amount") : nullptr;
+    return amount && amount->is_object() ? Int(amount->as_object(), "baseValue") : 0;
+}
+
+// Every stash card asked for is checked before any is taken, so a refusal changes nothing. Each
+// card gives the dust of its type's first tier.
 SampleAnswer DisenchantStash(json::object& player, const json::array& stashCards, const json::value& types) {
-    json::array obtained;
     json::array& stash = ArrayIn(player, "Stash");
-    for (const json::value& wanted : stashCards) {
-        if (!wanted.is_object()) continue;
-        const int64_t typeId = Int(wanted.as_object(), "type");
-        const int64_t count = Int(wanted.as_object(), "count");
-        json::object* entry = nullptr;
-        for (json::value& s : stash)
-            if (s.is_object() && Int(s.as_object(), "TypeID") == typeId) entry = &s.as_object();
-        json::value* amount = entry ? entry->if_contains("Amount") : nullptr;
-        const int64_t held = amount && amount->is_object() ? Int(amount->as_object(), "baseValue") : 0;
-        if (count <= 0 || held < count) return Refused("Not enough stash cards.");
-        amount->as_object()["baseValue"] = held - count;
-        amount->as_object()["effectiveValue"] = held - count;
+    std::vector<std::pair<int64_t, int64_t>> wanted;  // type -> count, summed over repeats
+    for (const json::value& w : stashCards) {
+        if (!w.is_object()) return Refused("Not enough stash cards.");
+        const int64_t typeId = Int(w.as_object(), "type");
+        const int64_t count = Int(w.as_object(), "count");
+        if (count <= 0) return Refused("Not enough stash cards.");
+        auto same = std::find_if(wanted.begin(), wanted.end(), [typeId](const auto& p) { return p.first == typeId; });
+        if (same != wanted.end()) same->second += count;
+        else wanted.emplace_back(typeId, count);
+    }
+    for (const auto& [typeId, count] : wanted)
+        if (StashHeld(StashEntry(stash, typeId)) < count) return Refused("Not enough stash cards.");
+    json::array obtained;
+    for (const auto& [typeId, count] : wanted) {
+        json::object& amount = StashEntry(stash, typeId)->at("Amount").as_object();
+        const int64_t left = Int(amount, "baseValue") - count;
+        amount["baseValue"] = left;
+        amount["effectiveValue"] = left;
         const json::object* type = CardType(types, typeId);
-        GrantDust(player, type ? Tier(*type, 1) : nullptr, count, obtained);
+        GrantDust(player, type ? FirstTier(*type) : nullptr, count, obtained);
     }
     for (auto it = stash.begin(); it != stash.end();) {
-        const json::value* amount = it->is_object() ? it->as_object().if_contains("Amount") : nullptr;
-        if (amount && amount->is_object() && Int(amount->as_object(), "baseValue") <= 0) it = stash.erase(it);
+        if (it->is_object() && StashHeld(&it->as_object()) <= 0) it = stash.erase(it);
         else ++it;
     }
     return Done(player, {{"ObtainedResources", obtained}});

@@ -78,6 +78,28 @@ TEST_F(SampleCardEndpointsTest, DisenchantCardTurnsAReserveCardIntoDustButNotOne
     EXPECT_TRUE(Reserve(5001));
 }
 
+TEST_F(SampleCardEndpointsTest, ABulkDisenchantTakesStashCardsForFirstTierDustOrNothingAtAll) {
+    auto stashed = [this](int typeId) {
+        for (const auto& card : ThePlayer().cardsInStash)
+            if (card->cardType && card->cardType->CardTypeId == typeId) return card->Amount();
+        return 0;
+    };
+    const int dust = Amount("Dust common");
+    auto data = std::make_shared<DisenchantData>();
+    data->stashCards = std::vector<TypeAndCount>{{104, 1}, {108, 4}};  // 2 and 3 held
+    EXPECT_EQ(Post<EmptyResponse>("/api/DisenchantCard", data)->Success, "false");
+    EXPECT_EQ(stashed(104), 2) << "a refusal takes none of the cards asked for";
+    EXPECT_EQ(Amount("Dust common"), dust);
+
+    data->stashCards = std::vector<TypeAndCount>{{104, 2}, {108, 1}};
+    auto answer = Post<EmptyResponse>("/api/DisenchantCard", data);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Success, "true");
+    EXPECT_EQ(stashed(104), 0);
+    EXPECT_EQ(stashed(108), 2);
+    EXPECT_EQ(Amount("Dust common"), dust + 3 * 15);
+}
+
 TEST_F(SampleCardEndpointsTest, BuyingForGemsTakesTheRoundedUpPriceAndRefusesWhatThePlayerCannotPay) {
     auto data = std::make_shared<UseItemData>();
     data->useType = UseItemTypes::BUY;
