@@ -192,7 +192,7 @@ void PopupPlayerInfo::Kick() {
 
 void PopupPlayerInfo::SendGuildAction(const std::string& endpoint) {
     if (!player) return;
-    auto request = std::make_shared<GuildMemberRequest>();
+    auto request = std::make_shared<Kestrune::GuildMemberRequest>();
     request->memberID = player->PlayerId;
     engine::Ref<PopupPlayerInfo> self(this);
     Kestrune::IOManager::Instance().SendNewRequest<EmptyResponse>(endpoint, request,
