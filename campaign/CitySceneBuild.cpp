@@ -188,9 +188,12 @@ void CityScene::RegisterScene() {
     engine::SceneManager::Register("City", [](engine::Scene&) {
         SceneBuild::Frame frame;
         auto* scene = SceneBuild::BuildScene<CityScene>("CityScene", &frame);
+        scene->isChatNeeded = true;  // the city shows the mini chat
         scene->BuildingLocker = engine::Resources::Load(kLockerPath);
         BuildTown(scene, frame.panel);
         BuildMenu(scene, frame.panel);
+        // The mini chat sits between the town and the menu, over no building.
+        scene->ChatCanvas = UiBuild::Child(frame.panel, "ChatCanvas", {0, -690}, {1300, 260})->transform();
         auto* fps = UiBuild::Child(frame.panel, "Fps", {600, 1200}, {200, 60});
         auto* camera = fps->AddComponent<CityCameraManager>();
         camera->Fps = UiBuild::AddText(UiBuild::Child(fps, "FpsText", {0, 0}, {200, 60}), "", 28);

@@ -5,8 +5,8 @@
 namespace Kestrune {
 
 engine::Hook<void(std::shared_ptr<GuildMember>, bool, bool, PopupGuild*)> GuildLinks::OpenMemberProfile(
-    "Guild: the member's profile is not shown (not built yet: profiles)");
+    "Guild: no profile screen is registered; the member's profile is not shown");
 engine::Hook<void(const std::string&)> GuildLinks::WriteMailTo(
-    "Guild: no mail is written to the member (not built yet: mail)");
+    "Guild: no mail screen is registered; no mail is written to the member");
 
 }  // namespace Kestrune

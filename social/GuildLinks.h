@@ -1,8 +1,8 @@
 #pragma once
 // What the guild screens hand to the other social screens: a member's profile (with the kick,
-// accept and reject actions that refill the guild popup) and a new mail to a member. The screens
-// that serve them install these when they register; until then a call says in the log what is
-// missing. Main loop only.
+// accept and reject actions that refill the guild popup) and a new mail to a member. The profile
+// and mail screens install these when they register (RegisterSocial); without them a call only
+// says so in the log. Main loop only.
 #include <memory>
 #include <string>
 

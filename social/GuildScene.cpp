@@ -23,6 +23,7 @@
 #include "social/PopupCreateGuild.h"
 #include "social/PopupGuild.h"
 #include "social/PopupGuildList.h"
+#include "social/profile/PopupPlayerInfo.h"
 
 using Kestrune::GameController;
 using Kestrune::IOManager;
@@ -181,6 +182,18 @@ void GuildScene::ConfirmLeave() {
 }
 
 void GuildScene::RegisterScene() {
+    // A kick, accept or reject done from the hall shows at once: the guild is fetched again, its
+    // popup refilled, and the profile closes. Elsewhere the profile stays as it is.
+    PopupPlayerInfo::AfterGuildAction.Install([](PopupPlayerInfo& profile) {
+        auto* hall = dynamic_cast<GuildScene*>(profile.parentScene.Get());
+        if (!hall) return;
+        engine::Ref<PopupPlayerInfo> shown(&profile);
+        hall->UpdateMyGuild([shown](std::shared_ptr<Kestrune::Guild> guild) {
+            if (!shown) return;
+            if (auto* guildPopup = dynamic_cast<PopupGuild*>(shown->guildPopup.Get())) guildPopup->PopulateWithInfo(guild);
+            if (!shown->IsClosed()) shown->Close();
+        });
+    });
     engine::SceneManager::Register("GuildScene", [](engine::Scene&) {
         namespace ui = Kestrune::UiBuild;
         using Kestrune::AccountPopups::AddButton;

@@ -1,10 +1,12 @@
 #include "social/mail/PopupWriteNewMail.h"
 
+#include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
 #include "core/login/AccountPopups.h"
 #include "core/net/IOManager.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "social/GuildLinks.h"
 
 namespace {
 
@@ -79,6 +81,14 @@ void PopupWriteNewMail::SendMail() {
 namespace Kestrune {
 
 void RegisterPopupWriteNewMailTemplate() {
+    // A guild member's row writes to the member by name: no recipient id.
+    GuildLinks::WriteMailTo.Install([](const std::string& recipientName) {
+        BaseScene* scene = GameController::Instance().scene();
+        if (!scene) return;
+        scene->OpenPopup<PopupWriteNewMail>("PopupWriteNewMail", [recipientName](PopupWriteNewMail* popup) {
+            if (popup) popup->GetMailData(recipientName, "", "", "");
+        });
+    });
     engine::Resources::Register("_Popups/PopupWriteNewMail", [] {
         auto* root = engine::GameObject::CreateUI("PopupWriteNewMail");
         auto* popup = root->AddComponent<PopupWriteNewMail>();

@@ -21,7 +21,10 @@
 #include "model/player/Player.h"
 #include "model/player/ResourceRuntime.h"
 #include "model/player/Stat.h"
+#include "model/social/GuildMember.h"
 #include "social/ChatLine.h"
+#include "social/GuildLinks.h"
+#include "social/PopupGuild.h"
 #include "social/mail/PopupWriteNewMail.h"
 #include "widgets/PopupUseItem.h"
 #include "widgets/UI_ResourceIcon.h"
@@ -29,7 +32,7 @@
 using Kestrune::ChatLine::EscapeMarkup;
 
 engine::Hook<void(PopupPlayerInfo&)> PopupPlayerInfo::AfterGuildAction(
-    "PopupPlayerInfo: the guild hall is not built yet; the guild is not refreshed");
+    "PopupPlayerInfo: no guild screens are registered; the guild is not refreshed");
 
 namespace {
 
@@ -284,6 +287,14 @@ engine::GameObject* BuildPopupPlayerInfo() {
 
 }  // namespace
 
-void RegisterPopupPlayerInfoTemplate() { engine::Resources::Register("_Popups/PopupPlayerInfo", BuildPopupPlayerInfo); }
+void RegisterPopupPlayerInfoTemplate() {
+    engine::Resources::Register("_Popups/PopupPlayerInfo", BuildPopupPlayerInfo);
+    GuildLinks::OpenMemberProfile.Install(
+        [](std::shared_ptr<GuildMember> member, bool canKick, bool canAcceptOrReject, PopupGuild* guildPopup) {
+            if (!member) return;
+            OpenOtherPlayerProfile(member->PlayerID, member->Name,
+                                   {canKick, canAcceptOrReject, guildPopup});
+        });
+}
 
 }  // namespace Kestrune

@@ -1,31 +1,46 @@
 # Shared by the interactive end-to-end tests (sourced): a person plays `kestrune --interactive`
 # through standard input and finds what to press with `screen`, as at the terminal. The sourcing
-# script sets $kestrune first; $tmp, $data and the helpers below are then ready.
+# script sets $kestrune first; $tmp, $data and the helpers below are then ready. Several clients
+# may run at once: keep_client and use_client switch the helpers between them.
 tmp=$(mktemp -d)
 pid=""
 server_pid=""
+clients=0
+declare -A client_pid client_to client_from client_err
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    for p in "${client_pid[@]}"; do kill "$p" 2>/dev/null; done
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 data="$tmp/data"
+err="$tmp/err"  # the debug log of the client the helpers drive
 
 fail() {
     echo "FAILED: $*"
     echo "--- screen log"; cat "$tmp/screen" 2>/dev/null || true
-    echo "--- debug log"; tail -40 "$tmp/err" 2>/dev/null || true
+    echo "--- debug log"; tail -40 "$err" 2>/dev/null || true
     exit 1
 }
 
-# Starts the client on the data folder with its standard input and output on pipes; further
-# arguments go to the client.
+# Starts the client on the data folder with its standard input and output on pipes, its debug
+# log in $err; further arguments go to the client.
 start() {
     : >"$tmp/screen"
-    coproc KS { exec "$kestrune" --interactive --data-dir "$data" "$@" 2>"$tmp/err"; }
-    pid=$KS_PID
-    exec {to}>&"${KS[1]}" {from}<&"${KS[0]}"
+    clients=$((clients + 1))
+    local in="$tmp/in$clients" out="$tmp/out$clients"
+    mkfifo "$in" "$out"
+    "$kestrune" --interactive --data-dir "$data" "$@" <"$in" >"$out" 2>"$err" &
+    pid=$!
+    exec {to}>"$in" {from}<"$out"
+}
+# Names the client the helpers drive, so that use_client NAME returns to it after another start.
+keep_client() {
+    client_pid[$1]=$pid; client_to[$1]=$to; client_from[$1]=$from; client_err[$1]=$err
+}
+use_client() {
+    pid=${client_pid[$1]}; to=${client_to[$1]}; from=${client_from[$1]}; err=${client_err[$1]}
 }
 send() { echo "$1" >&"$to"; }
 # Reads screen-log lines until one matches the glob pattern (60 s at most); it is kept in $matched.
@@ -56,6 +71,7 @@ finish() {
     send "wait 1"; send quit
     exec {to}>&-
     while IFS= read -r -t 30 line <&"$from"; do echo "$line" >>"$tmp/screen"; done
+    exec {from}<&-
     wait "$pid" || fail "kestrune exited with $?"
     pid=""
 }

@@ -98,7 +98,7 @@ TEST_F(SampleMailEndpointsTest, ProfilesOfStoredPlayersAndOfAccounts) {
     ASSERT_TRUE(self && self->Other);
     EXPECT_EQ(self->Other->Name, "Sigrid");
     ASSERT_TRUE(self->Other->Level);
-    EXPECT_EQ(self->Other->Level->baseValue, 7);
+    EXPECT_EQ(self->Other->Level->baseValue, 40);
     EXPECT_FALSE(self->Other->Cards.empty());
     auto nobody = ask(4242);
     ASSERT_TRUE(nobody);

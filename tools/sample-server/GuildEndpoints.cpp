@@ -11,16 +11,14 @@
 #include "tools/sample-server/JsonFields.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
+#include "tools/sample-server/SamplePlayers.h"
 #include "tools/sample-server/SampleServer.h"
 
-// The data files, read once into the server's state ("guilds"):
-//   social/players.json: {"players": [{PlayerID, Name, Level, GraphicPartName, Power,
-//                        LastEntrance (seconds since the last entry)}]}: players who are not
-//                        clients of this server and sit in the guilds.
+// The data file, read once into the server's state ("guilds"):
 //   social/guilds.json:  {"guilds": [{GuildID, Name, GraphicPartName, Advertisement, Level,
 //                        Experience, ExpToLevel, Rate, MaxSize, FreeJoin, OnlyInvites,
 //                        Members: [{PlayerID, Rank (a rank name)}], Applicants: [PlayerID]}]}.
-// A member who is a client of this server is shown with the name and level of its player block.
+// Members and applicants are the players of SamplePlayers (stored ones and accounts).
 
 namespace Kestrune::Tools {
 namespace {
@@ -32,6 +30,7 @@ constexpr const char* kRanks[] = {"GUILD_MASTER", "GENERAL", "COLONEL", "OFFICER
 constexpr const char* kRankTexts[] = {"Guild master", "General", "Colonel", "Officer", "Soldier"};
 constexpr int64_t kFirstNewGuildId = 100;
 constexpr const char* kDefaultBadge = "badge_raven";
+constexpr int kLowestDeciderRank = 3;  // OFFICER: the lowest rank that may kick, accept or reject
 
 SampleAnswer Refused(const std::string& error) {
     return {200, json::serialize(json::object{{"Success", "false"}, {"Error", error}})};
@@ -51,13 +50,11 @@ json::array FileList(const SampleServer& server, const char* file, const char* k
     return list && list->is_array() ? list->as_array() : json::array();
 }
 
-// The stored guilds: {list: [...], players: [...], nextId}.
+// The stored guilds: {list: [...], nextId}.
 json::object& Store(SampleServer& server) {
     json::value& store = server.state()["guilds"];
     if (!store.is_object()) {
-        json::object made{{"list", FileList(server, "social/guilds.json", "guilds")},
-                          {"players", FileList(server, "social/players.json", "players")},
-                          {"nextId", kFirstNewGuildId}};
+        json::object made{{"list", FileList(server, "social/guilds.json", "guilds")}, {"nextId", kFirstNewGuildId}};
         store = std::move(made);
     }
     return store.as_object();
@@ -94,33 +91,22 @@ bool IsApplicant(json::object& guild, int64_t playerId) {
     return false;
 }
 
-// Name, level, avatar, power and seconds since the last entry of a player in a guild.
-struct Shown {
-    std::string name, avatar;
-    int64_t level = 1, power = 0, lastEntrance = 0;
-};
+KnownPlayer ShownPlayer(SampleServer& server, int64_t id) {
+    if (std::optional<KnownPlayer> known = FindKnownPlayer(server, int(id))) return *known;
+    KnownPlayer unknown;
+    unknown.id = int(id);
+    return unknown;
+}
 
-Shown ShownPlayer(SampleServer& server, int64_t id) {
-    for (const json::value& p : ArrayIn(Store(server), "players"))
-        if (p.is_object() && Int(p.as_object(), "PlayerID") == id) {
-            const json::object& o = p.as_object();
-            return {Text(o, "Name"), Text(o, "GraphicPartName"), Int(o, "Level"), Int(o, "Power"), Int(o, "LastEntrance")};
-        }
-    Shown shown;
-    json::object& block = PlayerBlock(server, int(id));
-    shown.name = Text(block, "Name");
-    if (const json::value* avatar = block.if_contains("Avatar"); avatar && avatar->is_object())
-        shown.avatar = Text(avatar->as_object(), "graphicPartName");
-    for (const json::value& s : ArrayIn(block, "Stats"))
-        if (s.is_object() && Text(s.as_object(), "type") == "LEVEL") shown.level = Int(s.as_object(), "baseValue");
-    shown.power = shown.level * 100;
-    return shown;
+bool IsAccount(SampleServer& server, int64_t id) {
+    std::optional<KnownPlayer> known = FindKnownPlayer(server, int(id));
+    return known && known->account;
 }
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 json::object MemberString(SampleServer& server, int64_t id, int rank, bool kickable, bool decidable) {
-    Shown p = ShownPlayer(server, id);
+    KnownPlayer p = ShownPlayer(server, id);
     return {{"CanBeKicked", Bool(kickable)},
             {"CanBeAcceptedOrRejected", Bool(decidable)},
             {"LastEneringTimeElapsed", std::to_string(p.lastEntrance)},
@@ -150,10 +136,10 @@ json::object GuildString(SampleServer& server, json::object& guild, int64_t view
             masterName = ShownPlayer(server, id).name;
             masterId = std::to_string(id);
         }
-        members.push_back(MemberString(server, id, rank, viewerRank <= 3 && rank > viewerRank, false));
+        members.push_back(MemberString(server, id, rank, viewerRank <= kLowestDeciderRank && rank > viewerRank, false));
     }
     for (const json::value& a : json::array(ArrayIn(guild, "Applicants")))
-        applicants.push_back(MemberString(server, Int(&a), 4, false, viewerRank <= 3));
+        applicants.push_back(MemberString(server, Int(&a), 4, false, viewerRank <= kLowestDeciderRank));
     json::object out{{"Advertisement", Text(guild, "Advertisement")},
                      {"Experience", std::to_string(Int(guild, "Experience"))},
                      {"ExpToLevel", std::to_string(Int(guild, "ExpToLevel"))},
@@ -178,25 +164,16 @@ json::object GuildString(SampleServer& server, json::object& guild, int64_t view
     return out;
 }
 
-// The player block's summary of the player's guild (an empty one without a guild); the price of
-// a new guild stays.
+// The account's player block takes the summary of its guild; the price of a new guild stays.
+// Stored players have no block: their profile asks GuildSummary each time.
 void WriteMembership(SampleServer& server, int64_t playerId) {
+    if (!IsAccount(server, playerId)) return;
     json::object& block = PlayerBlock(server, int(playerId));
     json::value& summary = block["Guild"];
     if (!summary.is_object()) summary = json::object{{"NeedCost", json::array()}};
     json::object& s = summary.as_object();
-    json::object* guild = GuildOfPlayer(server, playerId);
-    if (!guild) {
-        s["Id"] = 0;
-        s["Name"] = "";
-        s["GraphicPartName"] = "";
-        s["Rank"] = json::object();
-        return;
-    }
-    s["Id"] = Int(*guild, "GuildID");
-    s["Name"] = Text(*guild, "Name");
-    s["GraphicPartName"] = Text(*guild, "GraphicPartName");
-    s["Rank"] = json::object{{"EN", kRankTexts[RankOf(*MemberEntry(*guild, playerId))]}};
+    for (auto& [key, value] : GuildSummary(server, playerId))
+        if (key != "NeedCost") s[key] = value;
 }
 
 json::object* Session(const json::object& data, SampleServer& server, int* id) {
@@ -235,14 +212,25 @@ SampleAnswer ShowGuilds(const json::object& data, SampleServer& server) {
     return {200, json::serialize(body)};
 }
 
+void RemoveMember(json::object& guild, int64_t playerId) {
+    json::array& members = ArrayIn(guild, "Members");
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [playerId](const json::value& m) {
+                                     return m.is_object() && Int(m.as_object(), "PlayerID") == playerId;
+                                 }),
+                  members.end());
+}
+
+void DropApplication(json::object& guild, int64_t playerId) {
+    json::array& applicants = ArrayIn(guild, "Applicants");
+    applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
+                                    [playerId](const json::value& a) { return Int(&a) == playerId; }),
+                     applicants.end());
+}
+
 void DropApplications(SampleServer& server, int64_t playerId) {
-    for (json::value& g : ArrayIn(Store(server), "list")) {
-        if (!g.is_object()) continue;
-        json::array& applicants = ArrayIn(g.as_object(), "Applicants");
-        applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
-                                        [playerId](const json::value& a) { return Int(&a) == playerId; }),
-                         applicants.end());
-    }
+    for (json::value& g : ArrayIn(Store(server), "list"))
+        if (g.is_object()) DropApplication(g.as_object(), playerId);
 }
 
 bool Flag(const json::object& o, const char* key) {
@@ -278,9 +266,7 @@ SampleAnswer LeaveGuild(const json::object& data, SampleServer& server) {
     if (!guild) return Refused("You are not in a guild.");
     json::array& members = ArrayIn(*guild, "Members");
     const bool wasMaster = RankOf(*MemberEntry(*guild, player)) == 0;
-    members.erase(std::remove_if(members.begin(), members.end(),
-                                 [player](const json::value& m) { return m.is_object() && Int(m.as_object(), "PlayerID") == player; }),
-                  members.end());
+    RemoveMember(*guild, player);
     if (members.empty()) {
         json::array& list = ArrayIn(Store(server), "list");
         const int64_t id = Int(*guild, "GuildID");
@@ -386,7 +372,79 @@ SampleAnswer ChangeGuildAdmissionPolicy(const json::object& data, SampleServer& 
     return WithGuild(server, *guild, player);
 }
 
+// The sender's guild when the sender is an officer or higher in it, else null.
+json::object* OfficersGuild(SampleServer& server, int sender) {
+    json::object* guild = GuildOfPlayer(server, sender);
+    return guild && RankOf(*MemberEntry(*guild, sender)) <= kLowestDeciderRank ? guild : nullptr;
+}
+
+SampleAnswer KickGuildMember(const json::object& data, SampleServer& server) {
+    int sender = 0;
+    if (!Session(data, server, &sender)) return Refused(kExpired);
+    const int64_t target = Int(data, "memberID");
+    if (target == sender) return Refused("You cannot kick yourself: leave the guild instead.");
+    json::object* guild = OfficersGuild(server, sender);
+    if (!guild) return Refused("Only the guild's officers can kick members.");
+    json::object* member = MemberEntry(*guild, target);
+    if (!member) return Refused("This player is not in your guild.");
+    if (RankOf(*member) <= RankOf(*MemberEntry(*guild, sender)))
+        return Refused("You can only kick members of a lower rank.");
+    RemoveMember(*guild, target);
+    WriteMembership(server, target);
+    return WithPlayer(server, sender);
+}
+
+SampleAnswer AcceptApplication(const json::object& data, SampleServer& server) {
+    int sender = 0;
+    if (!Session(data, server, &sender)) return Refused(kExpired);
+    const int64_t target = Int(data, "memberID");
+    json::object* guild = OfficersGuild(server, sender);
+    if (!guild) return Refused("Only the guild's officers can accept applications.");
+    if (!IsApplicant(*guild, target)) return Refused("This player has not applied to your guild.");
+    if (GuildOfPlayer(server, target)) {
+        DropApplications(server, target);
+        return Refused("This player is already in a guild.");
+    }
+    if (int64_t(ArrayIn(*guild, "Members").size()) >= Int(*guild, "MaxSize")) return Refused("Your guild is full.");
+    DropApplications(server, target);
+    ArrayIn(*guild, "Members").push_back(json::object{{"PlayerID", target}, {"Rank", "SOLDIER"}});
+    WriteMembership(server, target);
+    return WithPlayer(server, sender);
+}
+
+// A player withdraws their own applications; an officer rejects one to their guild.
+SampleAnswer CancelApplication(const json::object& data, SampleServer& server) {
+    int sender = 0;
+    if (!Session(data, server, &sender)) return Refused(kExpired);
+    const int64_t target = Int(data, "memberID");
+    if (target == sender) {
+        bool any = false;
+        for (json::value& g : ArrayIn(Store(server), "list"))
+            if (g.is_object() && IsApplicant(g.as_object(), target)) any = true;
+        if (!any) return Refused("You have no application to cancel.");
+        DropApplications(server, target);
+        return WithPlayer(server, sender);
+    }
+    json::object* guild = OfficersGuild(server, sender);
+    if (!guild) return Refused("Only the guild's officers can reject applications.");
+    if (!IsApplicant(*guild, target)) return Refused("This player has not applied to your guild.");
+    DropApplication(*guild, target);
+    return WithPlayer(server, sender);
+}
+
 }  // namespace
+
+json::object GuildSummary(SampleServer& server, int64_t playerId) {
+    json::object s{{"Id", 0}, {"Name", ""}, {"GraphicPartName", ""}, {"NeedLevel", 0}, {"NeedCost", json::array()},
+                   {"Rank", json::object()}};
+    json::object* guild = GuildOfPlayer(server, playerId);
+    if (!guild) return s;
+    s["Id"] = Int(*guild, "GuildID");
+    s["Name"] = Text(*guild, "Name");
+    s["GraphicPartName"] = Text(*guild, "GraphicPartName");
+    s["Rank"] = json::object{{"EN", kRankTexts[RankOf(*MemberEntry(*guild, playerId))]}};
+    return s;
+}
 
 void RegisterGuildEndpoints(SampleServer& server) {
     server.OnPost("ShowGuildData.do", ShowGuildData);
@@ -395,6 +453,9 @@ void RegisterGuildEndpoints(SampleServer& server) {
     server.OnPost("LeaveGuild.do", LeaveGuild);
     server.OnPost("CreateNewGuild.do", CreateNewGuild);
     server.OnPost("ChangeGuildAdmissionPolicy.do", ChangeGuildAdmissionPolicy);
+    server.OnPost("KickGuildMember.do", KickGuildMember);
+    server.OnPost("AcceptApplication.do", AcceptApplication);
+    server.OnPost("CancelApplication.do", CancelApplication);
 }
 
 }  // namespace Kestrune::Tools

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tools/sample-server/GuildEndpoints.h"
 #include "tools/sample-server/JsonFields.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -21,7 +22,7 @@ std::string Lower(std::string s) {
 
 json::array StoredPlayers(const SampleServer& server) {
     boost::system::error_code ec;
-    json::value file = json::parse(server.ReadDataFile("social/mail-players.json"), ec);
+    json::value file = json::parse(server.ReadDataFile("social/players.json"), ec);
     const json::value* list = !ec && file.is_object() ? file.as_object().if_contains("Players") : nullptr;
     return list && list->is_array() ? list->as_array() : json::array();
 }
@@ -38,16 +39,35 @@ const json::object* Accounts(SampleServer& server) {
     return players && players->is_object() ? &players->as_object() : nullptr;
 }
 
-KnownPlayer AccountPlayer(SampleServer& server, int id, const std::string& name) {
-    return {id, name, AvatarName(PlayerBlock(server, id))};
-}
-
 json::value StatOf(const json::object& block, const char* type) {
     const json::value* stats = block.if_contains("Stats");
     if (stats && stats->is_array())
         for (const json::value& s : stats->as_array())
             if (s.is_object() && Text(s.as_object(), "type") == type) return s;
     return nullptr;
+}
+
+KnownPlayer AccountPlayer(SampleServer& server, int id, const std::string& name) {
+    const json::object& block = PlayerBlock(server, id);
+    KnownPlayer p{id, name, AvatarName(block)};
+    const json::value level = StatOf(block, "LEVEL");
+    if (level.is_object()) p.level = Int(level.as_object(), "baseValue");
+    p.power = p.level * 100;  // the sample server keeps no guild power for accounts
+    p.account = true;
+    return p;
+}
+
+int64_t Base(const json::object& o, const char* key) {
+    const json::value* stat = o.if_contains(key);
+    return stat && stat->is_object() ? Int(stat->as_object(), "baseValue") : 0;
+}
+
+KnownPlayer StoredPlayer(const json::object& o) {
+    KnownPlayer p{int(Int(o, "PlayerId")), Text(o, "Name"), AvatarName(o)};
+    p.level = std::max<int64_t>(1, Base(o, "Level"));
+    p.power = Base(o, "PowerForGuilds");
+    p.lastEntrance = Int(o, "LastEntrance");
+    return p;
 }
 
 // The default army of a block: its squads in the battle form, and its cards.
@@ -79,7 +99,7 @@ std::optional<KnownPlayer> FindKnownPlayer(SampleServer& server, int id) {
             return AccountPlayer(server, id, Text(a->as_object(), "Name"));
     for (const json::value& p : StoredPlayers(server))
         if (p.is_object() && Int(p.as_object(), "PlayerId") == id)
-            return KnownPlayer{id, Text(p.as_object(), "Name"), AvatarName(p.as_object())};
+            return StoredPlayer(p.as_object());
     return std::nullopt;
 }
 
@@ -92,8 +112,7 @@ std::optional<KnownPlayer> FindKnownPlayerByName(SampleServer& server, const std
                 return AccountPlayer(server, std::atoi(std::string(key).c_str()), Text(a.as_object(), "Name"));
     for (const json::value& p : StoredPlayers(server))
         if (p.is_object() && Lower(Text(p.as_object(), "Name")) == wanted)
-            return KnownPlayer{int(Int(p.as_object(), "PlayerId")), Text(p.as_object(), "Name"),
-                               AvatarName(p.as_object())};
+            return StoredPlayer(p.as_object());
     return std::nullopt;
 }
 
@@ -107,12 +126,17 @@ std::optional<json::object> PublicProfile(SampleServer& server, int id) {
         profile["Level"] = StatOf(block, "LEVEL");
         profile["Vip"] = StatOf(block, "VIP");
         profile["PowerForGuilds"] = nullptr;  // the sample server keeps no guild power for accounts
-        if (const json::value* guild = block.if_contains("Guild")) profile["Guild"] = *guild;
+        profile["Guild"] = GuildSummary(server, id);
         ArmyOf(block, profile);
         return profile;
     }
     for (const json::value& p : StoredPlayers(server))
-        if (p.is_object() && Int(p.as_object(), "PlayerId") == id) return p.as_object();
+        if (p.is_object() && Int(p.as_object(), "PlayerId") == id) {
+            json::object profile = p.as_object();
+            profile.erase("LastEntrance");
+            profile["Guild"] = GuildSummary(server, id);
+            return profile;
+        }
     return std::nullopt;
 }
 

@@ -38,9 +38,13 @@ TEST_P(CardInfoTabsTest, TabsFollowOwnership) {
     PopupFullCardInfo* popup = OpenInfo(c.make(*this));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Shown(popup->UpgradeButton), c.upgrade);
-    if (c.upgrade) EXPECT_EQ(Interactable(popup->UpgradeButton), c.upgradeOn);
+    if (c.upgrade) {
+        EXPECT_EQ(Interactable(popup->UpgradeButton), c.upgradeOn);
+    }
     EXPECT_EQ(Shown(popup->MergeButton), c.evolve);
-    if (c.evolve) EXPECT_EQ(Interactable(popup->MergeButton), c.evolveOn);
+    if (c.evolve) {
+        EXPECT_EQ(Interactable(popup->MergeButton), c.evolveOn);
+    }
     EXPECT_EQ(Shown(popup->DisenchantButton), c.disenchant);
     EXPECT_EQ(popup->AbilitiesPanel->activeSelf(), c.create);
     EXPECT_TRUE(Shown(popup->infoButton));

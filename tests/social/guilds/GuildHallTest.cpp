@@ -81,11 +81,11 @@ TEST_F(GuildHallTest, AMemberSeesTheGuildInTheHallAndItsMembersByRankWithApplica
     ASSERT_TRUE(popup);
     std::vector<std::string> names;
     for (auto& m : popup->_guild->Members) names.push_back(m->Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Astrid", "Bjorn", "Sigrid"})) << "master, officer, soldier";
+    EXPECT_EQ(names, (std::vector<std::string>{"Astrid", "Bjorn", "Brynja", "Sigrid"})) << "master, officer, soldiers";
     EXPECT_FALSE(popup->tabs->TabsList[1]->activeSelf()) << "no applicants";
     auto rows = popup->guildMembersContent->gameObject()->GetComponentsInChildren<GuildMemberSlotUi>();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_FALSE(rows[2]->sendMessegeButton->gameObject()->activeSelf()) << "no mail to oneself";
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[3]->sendMessegeButton->gameObject()->activeSelf()) << "no mail to oneself";
     EXPECT_TRUE(rows[0]->sendMessegeButton->gameObject()->activeSelf());
 }
 
