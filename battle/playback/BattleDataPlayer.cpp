@@ -229,7 +229,7 @@ void BattleDataPlayer::UseAbility(const BDataAction& action) {
         for (const BDataTarget& target : effect.Targets) {
             if (!GetSquad(target)) continue;
             auto data = std::make_shared<BDataTarget>(target);
-            seq.AppendCallback([self, data, tpl] {
+            seq.AppendCallback([self, data, tpl = tpl] {
                 if (!self) return;
                 if (IBattleSquad* view = self->GetSquad(*data)) self->Spawn(tpl, view->DmgRecievePoint());
             });
