@@ -8,9 +8,10 @@ server_pid=""
 clients=0
 declare -A client_pid client_to client_from client_err
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    for p in "${client_pid[@]}"; do kill "$p" 2>/dev/null; done
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+    # Clients already finished are gone: a failed kill must not end the trap under `set -e`.
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    for p in "${client_pid[@]}"; do kill "$p" 2>/dev/null || true; done
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
     rm -rf "$tmp"
 }
 trap cleanup EXIT
