@@ -158,6 +158,9 @@ void SummonInfoPanelUI::ShowPrice(size_t index, engine::Button* button, Indicati
     if (const auto* found = resources.Find(price->type)) held = *found;
     // What the player does not hold at all counts as none of it.
     if (!held) held = std::make_shared<ResourceRuntime>(price->type, 0, 0, 2147483647, false);
+    // Shown before they are filled, so that enabling them does not reset the colours.
+    if (counter) counter->gameObject()->SetActive(true);
+    if (button) button->gameObject()->SetActive(true);
     IndicatingBar* bar = button ? button->GetComponentInChildren<IndicatingBar>(true) : nullptr;
     if (bar) bar->PopulateWithCustomResourceInfo(price);
     if (counter) counter->PopulateWithCustomResourceInfo(held);
@@ -166,8 +169,6 @@ void SummonInfoPanelUI::ShowPrice(size_t index, engine::Button* button, Indicati
     const engine::Color colour = affordable ? engine::Color::white() : engine::Color::red();
     if (bar && bar->ProgressText) bar->ProgressText->color = colour;
     if (counter && counter->ProgressText) counter->ProgressText->color = colour;
-    if (counter) counter->gameObject()->SetActive(true);
-    if (button) button->gameObject()->SetActive(true);
 }
 
 namespace {
