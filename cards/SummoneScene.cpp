@@ -193,8 +193,10 @@ void SummoneScene::RegisterScene() {
         scene->rowTemplate = engine::Resources::Load("Cards/SummonSlotUI");
         scene->InfoPanel = SummonInfoPanelUI::Build(frame.panel);
 
-        auto* overlay = ui::Child(scene->canvas->gameObject(), "FPS", {520, -1200}, {400, 160});
-        auto* fps = overlay->AddComponent<FPSdisplay>();
+        // The overlay's numbers sit on a child: hiding them must not stop the overlay's tasks.
+        auto* host = ui::Child(scene->canvas->gameObject(), "FPS", {520, -1200}, {400, 160});
+        auto* fps = host->AddComponent<FPSdisplay>();
+        auto* overlay = ui::Child(host, "InfoDisplay", {0, 0}, {400, 160});
         fps->InfoDisplay = overlay;
         fps->Fps = ui::AddText(ui::Child(overlay, "Fps", {0, 60}, {400, 40}), "", 28);
         fps->Avg = ui::AddText(ui::Child(overlay, "Avg", {0, 20}, {400, 40}), "", 28);

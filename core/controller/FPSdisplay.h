@@ -13,7 +13,7 @@
 class FPSdisplay : public engine::Behaviour {
 public:
     // Scene settings.
-    engine::Ref<engine::GameObject> InfoDisplay;
+    engine::Ref<engine::GameObject> InfoDisplay;  // a child: hiding it must not stop the tasks
     engine::Ref<engine::Text> Fps;
     engine::Ref<engine::Text> Avg;
     engine::Ref<engine::Text> TargetRate;

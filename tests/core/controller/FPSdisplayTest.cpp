@@ -23,17 +23,21 @@ class FPSdisplayTest : public core_test::CoreTest {
 protected:
     FPSdisplay* Make(bool showDisplay, bool autoQuality) {
         namespace ui = Kestrune::UiBuild;
+        // Set up while inactive, as a scene template would be, then switched on.
         auto* root = ui::Child(nullptr, "FPS", {0, 0}, {400, 200});
+        root->SetActive(false);
         auto* fps = root->AddComponent<FPSdisplay>();
-        fps->InfoDisplay = root;
-        fps->Fps = ui::AddText(ui::Child(root, "Fps", {0, 0}, {400, 40}), "", 20);
-        fps->Avg = ui::AddText(ui::Child(root, "Avg", {0, 0}, {400, 40}), "", 20);
-        fps->TargetRate = ui::AddText(ui::Child(root, "Limit", {0, 0}, {400, 40}), "", 20);
-        fps->Qual = ui::AddText(ui::Child(root, "Qual", {0, 0}, {400, 40}), "", 20);
+        auto* info = ui::Child(root, "InfoDisplay", {0, 0}, {400, 200});
+        fps->InfoDisplay = info;
+        fps->Fps = ui::AddText(ui::Child(info, "Fps", {0, 0}, {400, 40}), "", 20);
+        fps->Avg = ui::AddText(ui::Child(info, "Avg", {0, 0}, {400, 40}), "", 20);
+        fps->TargetRate = ui::AddText(ui::Child(info, "Limit", {0, 0}, {400, 40}), "", 20);
+        fps->Qual = ui::AddText(ui::Child(info, "Qual", {0, 0}, {400, 40}), "", 20);
         fps->ShowDisplay = showDisplay;
         fps->AutoQuality = autoQuality;
         fps->MinimumFps = 25;
         fps->targetRate = 60;
+        root->SetActive(true);
         return fps;
     }
     // Frames of `dt` for `seconds`.
