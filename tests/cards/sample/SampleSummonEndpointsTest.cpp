@@ -2,6 +2,7 @@
 // rule, a paid summon landing its cards in the reserve, and the refusals that take nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,10 @@ TEST_F(SampleSummonEndpointsTest, ASummonPaysTheChosenPriceAndDrawsTheNextCardsI
     ASSERT_EQ(first->SummonedRewards.size(), 3u);
     EXPECT_EQ(first->SummonedRewards[2].Type, "Shard Sigrun");
     EXPECT_EQ(ThePlayer().cardsInReserv.size(), reserve + 2);
-    EXPECT_EQ(ThePlayer().cardsInReserv.back()->CardTypeId(), first->Cards[1].CardTypeID);
+    for (const auto& summoned : first->Cards)
+        EXPECT_TRUE(std::any_of(ThePlayer().cardsInReserv.begin(), ThePlayer().cardsInReserv.end(),
+                                [&](const auto& card) { return card->CardTypeId() == summoned.CardTypeID; }))
+            << summoned.CardTypeID;
 
     // The next draw goes on from the reserve's new size.
     auto second = Summon("BASE", "Money");
