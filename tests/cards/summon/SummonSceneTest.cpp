@@ -65,7 +65,7 @@ TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
     Kestrune::SummonTypes first, second;
     first.Recruitments = {Kestrune::SummonData{}, Kestrune::SummonData{}, Kestrune::SummonData{}};
     first.Recruitments[0].RecruitmentType = "A";
-    first.Recruitments[0].Prices = {Kestrune::ResourceData{{100}, 0, "Money"}};
+    first.Recruitments[0].Prices = {Kestrune::ResourceData{{100, 100, 1000, 0, "Amount"}, 0, "Money"}};
     first.Recruitments[1].RecruitmentType = "B";
     first.Recruitments[2].RecruitmentType = "A";  // a repeat: the first stands
     first.Recruitments[2].Name = "repeat";
@@ -77,7 +77,7 @@ TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
     second.Recruitments = {Kestrune::SummonData{}, Kestrune::SummonData{}};
     second.Recruitments[0].RecruitmentType = "C";
     second.Recruitments[1].RecruitmentType = "A";
-    second.Recruitments[1].Prices = {Kestrune::ResourceData{{300}, 0, "Money"}};
+    second.Recruitments[1].Prices = {Kestrune::ResourceData{{300, 300, 1000, 0, "Amount"}, 0, "Money"}};
     Kestrune::SummonRuntime::UpdateList(types, second.Recruitments);
     ASSERT_EQ(types.size(), 2u);
     EXPECT_EQ(types[0]->RecruitmentType, "C");
