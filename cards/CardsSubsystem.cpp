@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "cards/CardViewTemplates.h"
+#include "cards/PopupDefender.h"
 #include "cards/PopupFindCard.h"
 #include "cards/PopupFullCardInfo.h"
+#include "cards/PopupPetInBarracks.h"
 #include "core/controller/BaseScene.h"
 #include "core/hooks/AnswerHooks.h"
 #include "engine/ui/Button.h"
@@ -52,6 +54,8 @@ void RegisterCards() {
     RegisterCardViewTemplates();
     RegisterPopupFindCardTemplate();
     RegisterPopupFullCardInfoTemplates();
+    RegisterPopupPetInfoTemplate();
+    RegisterPopupDefenderTemplate();
     AnswerHooks::ShowFoundCard.Install(&ShowFoundCard);
     CardLinks::OpenCardInfo = &OpenCardInfo;
 }
