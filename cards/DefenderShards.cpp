@@ -11,7 +11,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "model/player/Player.h"
 #include "widgets/UI_ResourceIcon.h"
 
@@ -163,11 +163,9 @@ DefenderShards* DefenderShards::Build(engine::GameObject* parent, const std::str
     ui::AddImage(panel, {0.08f, 0.08f, 0.1f, 1});
     ui::AddText(ui::Child(panel, "Title", {0, 1100}, {900, 120}), "Guild Defenders", 64);
     auto* content = ui::Child(panel, "ContentPanel", {0, 100}, {1300, 1800});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    auto* layout = content->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {240, 300};
+    layout->spacing = {20, 20};
     shards->ContentPanel = content;
     shards->rowTemplate = engine::Resources::Load("Widgets/ResourceIcon");
     shards->closeButton = Kestrune::PopupFrame::AddButton(panel, "closeButton", {560, 1180}, "X");

@@ -52,7 +52,7 @@ public:
         panel->BossPlatform = stage;
         panel->shardsPanelCanvas->alpha = 1;
         panel->shardsPanelCanvas->interactable = panel->shardsPanelCanvas->blocksRaycasts = true;
-        app.Step();
+        app.Advance(0.5);  // the rows are made at the panel's start and laid out after
         return panel;
     }
     static std::vector<std::string> Rows(DefenderShards& panel) {
