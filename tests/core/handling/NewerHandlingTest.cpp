@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/FakeAnalytics.h"
+#include "engine/services/Services.h"
 #include "model/campaign/BossRuntime.h"
 #include "records/BattleRecords.h"
 #include "tests/core/handling/HandlingTestSupport.h"
@@ -292,10 +294,11 @@ TEST_F(NewerHandlingTest, TutorStashButtonStartsTheStashTutorialWithTheCardRewar
 
 TEST_F(NewerHandlingTest, LevelUpCloseButtonClosesAndRefreshesThePlayer) {
     server.On("/Skarvel/api/GetPlayer", TestResponse::Json(R"({"Success":"true"})"));
-    engine::LogCapture log;
+    auto analytics = std::make_shared<engine::services::FakeAnalytics>();
+    engine::services::Services::Current().SetAnalytics(analytics);
     Send<EmptyResponse>(R"({"Success":"true","LevelUp":{"Rewards":[{"Type":"Money","Amount":{"baseValue":5}}]}})");
     app.Advance(1);
-    EXPECT_TRUE(log.Contains("would send LevelUp"));
+    EXPECT_EQ(analytics->EventsNamed("LevelUp").size(), 1u);
     engine::Ref<PopupWithSkills> popup = Open<PopupWithSkills>("PopupWithSkills");
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->Rewards->activeSelf());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/FakeAnalytics.h"
+#include "engine/services/Services.h"
 #include "tests/core/handling/HandlingTestSupport.h"
 
 namespace handling_test {
@@ -136,11 +138,9 @@ TEST_F(OlderHandlingTest, TwoMessagesShowOnlyTheFirstDialog) {
 }
 
 TEST_F(OlderHandlingTest, ShowLevelupQueuesTheLevelUpThenTheLevelupRewards) {
-    engine::LogCapture log;
-    auto levelUpEvents = [&] {
-        return std::count_if(log.Lines().begin(), log.Lines().end(),
-                             [](const std::string& line) { return line.find("would send LevelUp") != std::string::npos; });
-    };
+    auto analytics = std::make_shared<engine::services::FakeAnalytics>();
+    engine::services::Services::Current().SetAnalytics(analytics);
+    auto levelUpEvents = [&] { return analytics->EventsNamed("LevelUp").size(); };
     Send<EmptyResponseOld>(R"({"Success":"true","Action":"showLevelup","LevelUp":{"Rewards":[]},
         "LevelupRewards":[{"Type":"Money","Count":"1"},{"Type":"Bless","Count":"1"}]})");
 
@@ -148,13 +148,13 @@ TEST_F(OlderHandlingTest, ShowLevelupQueuesTheLevelUpThenTheLevelupRewards) {
     auto* first = Open<PopupWithSkills>("PopupWithSkills");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->Rewards->activeSelf()) << "the level-up brought no rewards";
-    EXPECT_EQ(levelUpEvents(), 1);
+    EXPECT_EQ(levelUpEvents(), 1u);
     ASSERT_TRUE(ClickIn("PopupWithSkills", "CloseButton"));
     EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupWithSkills"});
     auto* second = Open<PopupWithSkills>("PopupWithSkills");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->Rewards->activeSelf()) << "the older level-up rewards";
-    EXPECT_EQ(levelUpEvents(), 2);
+    EXPECT_EQ(levelUpEvents(), 2u);
 }
 
 TEST_F(OlderHandlingTest, BottleOffersOfBothFormsOpenTheItemPopup) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/FakeAnalytics.h"
 #include "core/art/GraphicCollection.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/FakeDevice.h"
@@ -184,12 +185,14 @@ protected:
 
 TEST_F(LevelUpPopupTest, ShowsLevelCountersAndRewardsAndItsCloseRefreshesThePlayerAndAsksTheBoosterOffer) {
     engine::LogCapture log;
+    auto analytics = std::make_shared<engine::services::FakeAnalytics>();
+    engine::services::Services::Current().SetAnalytics(analytics);
     Send<EmptyResponse>(R"({"Success":"true","LevelUp":{"Rewards":[{"Type":"Money","Amount":{"baseValue":50,"maxValue":100000}}]}})");
     EXPECT_EQ(AppearedDuring(1), std::vector<std::string>{"PopupWithSkills"});
     engine::Ref<PopupWithSkills> popup = Open<PopupWithSkills>("PopupWithSkills");
     ASSERT_TRUE(popup);
 
-    EXPECT_TRUE(log.Contains("would send LevelUp"));
+    EXPECT_EQ(analytics->EventsNamed("LevelUp").size(), 1u);
     EXPECT_EQ(popup->LvlText->text, "10");
     EXPECT_EQ(popup->Stamina, 45);
     EXPECT_EQ(popup->Mana, 20);
