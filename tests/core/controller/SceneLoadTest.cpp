@@ -203,7 +203,7 @@ TEST_F(ControllerTest, TimersCreatedOrReplacedDuringTheTickDoNotBreakTheTick) {
     EXPECT_EQ(controller().InGameTimers.size(), 3u);
 }
 
-TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndNothingWhenNoAdIsReady) {
+TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndFalseWhenNoAdIsReady) {
     auto ads = std::make_shared<engine::services::FakeRewardedAds>();
     engine::services::Services::Current().SetAds(ads);
     engine::LogCapture log;
@@ -211,7 +211,8 @@ TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndNothingWhenNoAdIsReady
     controller().ShowRewardedVideo([&](bool ok) { results.push_back(ok); });
     app.Advance(0.5);
     EXPECT_TRUE(log.Contains("ADS NOT READY"));
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    results.clear();
 
     ads->SetReady("rewardedVideo", true);
     for (auto outcome : {engine::services::AdShowResult::Finished, engine::services::AdShowResult::Skipped}) {
