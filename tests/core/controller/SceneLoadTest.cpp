@@ -113,6 +113,17 @@ TEST_F(ControllerTest, AdditiveSceneSwitchesThePreviousSceneOffUntilUnloaded) {
     EXPECT_TRUE(ui.Click("Panel of City"));
 }
 
+TEST_F(ControllerTest, UnloadingAnAddedSceneWhenTheSceneBelowIsGoneKeepsTheCurrentScene) {
+    Load<CityScene>("City");
+    auto* barracks = Load<BaseScene>("BarracksScene");  // single: the city is gone
+    ASSERT_NE(barracks, nullptr);
+    app.Advance(0.3);
+    EXPECT_FALSE(controller().PreviousScene);
+    controller().UnloadAddictiveScene("BattleScene");
+    app.Advance(0.3);
+    EXPECT_EQ(current(), barracks);
+}
+
 TEST_F(ControllerTest, UnknownSceneLeavesThePreviousSceneUsable) {
     engine::LogCapture log;
     Load<CityScene>("City");
