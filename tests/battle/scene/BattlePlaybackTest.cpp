@@ -380,6 +380,32 @@ TEST_F(BattlePlaybackTest, SkipWaitsForThePlaybackToHoldTheLog) {
     EXPECT_TRUE(app.RunUntil(FinishOpen, 30, 0.01));
 }
 
+TEST_F(BattlePlaybackTest, ASixthLivingSquadAZeroMaximumAndTooFewChancesLeaveTheViewsAsTheyAre) {
+    auto log = Fixture();
+    for (int n = 3; n <= 6; ++n) log->Armies.Player.push_back(Squad(P, n));
+    Kestrune::BdataTurn t1;
+    t1.Turn = 1;
+    for (int n = 1; n <= 6; ++n) t1.PlayerState.push_back(State(P, n, 120));
+    t1.PlayerState[5].Health = 90;
+    t1.PlayerState[5].MaxHealth = 0;                 // nothing to fill the bar against
+    t1.PlayerState[5].Chances = std::vector<int>{};  // fewer chances than members
+    t1.OpponentState = {State(O, 1, 120), State(O, 2, 120)};
+    t1.Actions = {Act(BattleAction::SQUAD_ATTACK, State(O, 1, 120), {Target(State(P, 1, 80))})};
+    log->Battle.Turns = {t1};
+    auto* scene = Open(log);
+    auto* sixth = ViewOf(scene->_playerSquads, 6);
+    ASSERT_TRUE(sixth);
+    ASSERT_TRUE(sixth->SpeedStat());
+    const int speedBefore = sixth->SpeedStat()->BaseValue();
+    app.Advance(0.7);
+    const float x = sixth->transform()->position().x;
+    EXPECT_EQ(scene->_playerBoard->squadPositions.size(), 5u) << "a board has five slots";
+    EXPECT_TRUE(app.RunUntil(FinishOpen, 4000, 0.02));
+    EXPECT_FLOAT_EQ(sixth->transform()->position().x, x) << "the sixth living view stays where it stood";
+    EXPECT_EQ(Health(sixth), 90);
+    EXPECT_EQ(sixth->SpeedStat()->BaseValue(), speedBefore);
+}
+
 TEST_F(BattlePlaybackTest, OnlySquad6IsTheBossAndItHearsTheResultAtTheNaturalEnd) {
     LoadModelBundle("bosses/backs/card_7_map", "card_7_map");
     LoadModelBundle("bosses/card_7", "card_7_solo");
