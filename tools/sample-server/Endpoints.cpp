@@ -9,6 +9,8 @@
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/SummonEndpoints.h"
+#include "tools/sample-server/SettingsEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -22,6 +24,8 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterMailEndpoints(server);
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
+    RegisterSummonEndpoints(server);
+    RegisterSettingsEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
