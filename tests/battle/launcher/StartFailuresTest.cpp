@@ -30,15 +30,17 @@ TEST_F(BattleTest, AnAnswerThatGivesNothingToGoOnHandsTheVersusPopupBack) {
         ASSERT_TRUE(StepUntilIdle());
         for (int i = 0; i < 40; ++i) app.Step();
         EXPECT_EQ(OpenPopup("PopupVS"), versus);
-        EXPECT_TRUE(versus->canvasGroup->interactable);
         EXPECT_EQ(OpenPopup("PopupLoading"), nullptr) << "no \"Prepare to Fight!\" left behind";
         EXPECT_FALSE(BattleSceneLoaded());
-        // Whatever alert the failure opened goes, and so does the popup.
+        // An alert the failure opened covers the popup while it is up, as any popup on top does;
+        // once it goes the popup is usable again.
         for (const char* name : {"PopUpOneButton", "PopupOneButton"})
             while (Popup* alert = OpenPopup(name)) {
                 alert->Close();
                 for (int i = 0; i < 40; ++i) app.Step();
             }
+        EXPECT_EQ(OpenPopup("PopupVS"), versus);
+        EXPECT_TRUE(versus->canvasGroup->interactable);
         versus->Close();
         for (int i = 0; i < 40; ++i) app.Step();
     }
