@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "battle/playback/TurnWindow.h"
 #include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRuntime.h"
@@ -74,6 +75,14 @@ void ScreenLog::Poll() {
     for (const auto& [key, popupName] : shown_)
         if (!now.count(key)) out_ << "close " << popupName << std::endl;
     shown_ = std::move(now);
+    // A fight shows one banner per turn: the playback in the log.
+    std::map<uint64_t, bool> banners;
+    for (auto* banner : engine::FindObjectsOfType<Battles::TurnWindow>()) {
+        uint64_t key = engine::Ref<Battles::TurnWindow>(banner).Key();
+        banners[key] = true;
+        if (!banners_.count(key) && banner->text) out_ << "banner " << banner->text->VisibleText() << std::endl;
+    }
+    banners_ = std::move(banners);
 }
 
 void ScreenLog::PrintScreen() {

@@ -3,6 +3,7 @@
 //   scene NAME                              a scene became current
 //   popup TEMPLATE: CONTENTS                a popup was shown (no ":" when nothing is shown)
 //   close TEMPLATE                          it went
+//   banner TEXT                             a fight's turn banner came up ("banner Turn 2")
 // CONTENTS is what a player sees of it: "text | text [button] [button (off)] <field: typed>",
 // texts first, a button by its label (its object's name without one) and "(off)" when it is shown
 // but a press would not reach it, an input field by its object's name.
@@ -27,6 +28,7 @@ private:
     std::string lastScene_;
     bool first_ = true;
     std::map<uint64_t, std::string> shown_;  // popups on screen, by handle key
+    std::map<uint64_t, bool> banners_;       // turn banners up at the last call
 };
 
 }  // namespace Kestrune::App

@@ -115,14 +115,38 @@ void BattleStarter::Prepare(const BattleRequest& battleRequest, const OpponentDa
     battle->ToSceneNameAfterWin = sceneToLoad;
     if (afterBattle) battle->isBattlePlayed = std::move(afterBattle);
     CurrentBattle = battle;
-    if (!Route(battleRequest.enemyType, battle->Controller, battle->BattleType))
+    if (!Route(battleRequest.enemyType, battle->Controller, battle->BattleType)) {
+        // Outside the start table there is nowhere to send the fight: say so, show no popup.
         engine::Log::Write("BattleStarter: no start endpoint for the enemy type '" + battleRequest.enemyType + "'");
+        GameController::Instance().ShowAlert("This fight cannot be started.");
+        return;
+    }
     RouteBattle(opponentData);
 }
 
+BattleStarter::~BattleStarter() { DropArmyListener(); }
+
+void BattleStarter::DropArmyListener() {
+    if (armyListener_) Player::Instance().DefaultArmyChanged.RemoveListener(armyListener_);
+    armyListener_ = {};
+}
+
+void BattleStarter::WireFight(PopupVS& popup, const std::shared_ptr<CurrentBattleData>& battle) {
+    if (!popup.fightButton) return;
+    engine::Ref<PopupVS> ref(&popup);
+    std::weak_ptr<BattleStarter> weak = weak_from_this();
+    // The popup starts the fight it was opened for, even once a later start has replaced
+    // CurrentBattle.
+    popup.fightButton->onClick.RemoveAllListeners();
+    popup.fightButton->onClick.AddListener([weak, ref, battle] {
+        if (auto starter = weak.lock(); starter && ref) starter->StartBattle(battle, ref);
+    });
+}
+
 void BattleStarter::RouteBattle(const OpponentData* opponentData) {
+    auto battle = CurrentBattle;
     if (!opponentData) {
-        StartBattle({});
+        StartBattle(battle, {});
         return;
     }
     BaseScene* scene = GameController::Instance().scene();
@@ -135,18 +159,12 @@ void BattleStarter::RouteBattle(const OpponentData* opponentData) {
     std::shared_ptr<const OpponentData> kept;
     if (const auto* boss = dynamic_cast<const BossData*>(opponentData)) kept = std::make_shared<BossData>(*boss);
     else kept = std::make_shared<OpponentData>(*opponentData);
-    scene->OpenPopup<PopupVS>("PopupVS", [weak, kept](PopupVS* popup) {
+    scene->OpenPopup<PopupVS>("PopupVS", [weak, kept, battle](PopupVS* popup) {
         auto self = weak.lock();
         if (!popup || !self) return;
         const OpponentData& opponent = *kept;
         popup->PopulateWithInfo(opponent);
-        engine::Ref<PopupVS> ref(popup);
-        if (popup->fightButton) {
-            popup->fightButton->onClick.RemoveAllListeners();
-            popup->fightButton->onClick.AddListener([weak, ref] {
-                if (auto starter = weak.lock(); starter && ref) starter->StartBattle(ref);
-            });
-        }
+        self->WireFight(*popup, battle);
         if (!opponent.Squads.empty()) {
             popup->MakeAvatarButton([opponent] {
                 if (BaseScene* current = GameController::Instance().scene())
@@ -158,33 +176,43 @@ void BattleStarter::RouteBattle(const OpponentData* opponentData) {
     });
 }
 
-void BattleStarter::StartBattle(engine::Ref<PopupVS> popup) {
-    auto battle = CurrentBattle;
+void BattleStarter::StartBattle(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup) {
     if (!battle || !battle->Request) return;
-    SetInteractable(popup.Get(), false);
-    if (!CanFightCheck(battle->BattleType, popup)) {
-        SetInteractable(popup.Get(), true);
+    if (battle->Controller.empty()) {
+        if (popup) popup->Close();
+        DropArmyListener();
+        GameController::Instance().ShowAlert("This fight cannot be started.");
         return;
     }
-    if (battle->Controller.empty()) {
-        // Outside the start table there is nowhere to send the fight: say so, keep the popup.
+    SetInteractable(popup.Get(), false);
+    if (!CanFightCheck(battle, popup)) {
         SetInteractable(popup.Get(), true);
-        GameController::Instance().ShowAlert("This fight cannot be started.");
+        if (popup) popup->CloseLoading();
         return;
     }
     auto army = Player::Instance().defaultArmy();
     battle->Request->armyIndex = army ? army->armyId : 0;
     std::weak_ptr<BattleStarter> weak = weak_from_this();
     IOManager::Instance().SendNewRequest<BattleData>(
-        battle->Controller, battle->Request, [weak, battle, popup](std::shared_ptr<BattleData> answer) {
+        battle->Controller, battle->Request,
+        [weak, battle, popup](std::shared_ptr<BattleData> answer) {
             if (auto self = weak.lock()) self->OnStartAnswer(battle, popup, std::move(answer));
+        },
+        false,
+        [popup] {
+            // No answer to go on: the player may try again or give up.
+            SetInteractable(popup.Get(), true);
+            if (popup) popup->CloseLoading();
         });
 }
 
 void BattleStarter::OnStartAnswer(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup,
                                   std::shared_ptr<BattleData> answer) {
     if (popup) popup->Close();
+    if (CurrentBattle == battle) DropArmyListener();
     if (!Succeeded(answer.get())) return;
+    // The fight shown is the one answered, whichever start came last.
+    CurrentBattle = battle;
     // Fixed order: the log first, analytics, the after-battle event, then the scene.
     battle->result = answer->IsWin;
     battle->BattleData = answer;
@@ -208,7 +236,8 @@ void BattleStarter::ShowBattleScene() {
     });
 }
 
-bool BattleStarter::CanFightCheck(BattleType battleType, engine::Ref<PopupVS> popup) {
+bool BattleStarter::CanFightCheck(const std::shared_ptr<CurrentBattleData>& battle, engine::Ref<PopupVS> popup) {
+    const BattleType battleType = battle->BattleType;
     Player& player = Player::Instance();
     auto army = player.defaultArmy();
     const int manaCost = army ? army->ManaCost() : 0;
@@ -232,22 +261,23 @@ bool BattleStarter::CanFightCheck(BattleType battleType, engine::Ref<PopupVS> po
         BaseScene* scene = GameController::Instance().scene();
         if (!scene) return false;
         std::weak_ptr<BattleStarter> weak = weak_from_this();
-        scene->OpenPopup<PopupUseItem>("PopUpUseItem", [weak, popup](PopupUseItem* use) {
+        // The text is kept as the game has it, though it says the opposite of the case.
+        scene->OpenPopup<PopupUseItem>("PopUpUseItem", [weak, battle, popup](PopupUseItem* use) {
             if (!use) return;
             use->PopulateWithInfo(std::make_shared<ResourceRuntime>("Fatigue bottle", 1, 0, INT_MAX, true),
                                   "You Have enough Mana to fight. Please use a Bottle of Mana.", "Drink",
                                   UseItemTypes::BUY_AND_USE);
-            use->afterUseEvent.AddListener([weak, popup] {
-                if (auto self = weak.lock()) self->StartBattle(popup);
+            use->afterUseEvent.AddListener([weak, battle, popup] {
+                if (auto self = weak.lock()) self->StartBattle(battle, popup);
             });
         });
         return false;
     }
-    auto arena = CurrentArena(CurrentBattle ? CurrentBattle->ArenaID : 0);
+    auto arena = CurrentArena(battle->ArenaID);
     if (!arena) return true;
+    // Without the item the player holds none of it.
     auto items = arena->PlayerState ? arena->PlayerState->Items : nullptr;
-    if (items && items->Amount() >= arena->BattleCost) return true;
-    // Without the item the player holds none of it: report the lack under the item's key.
+    if ((items ? items->Amount() : 0) >= arena->BattleCost) return true;
     OpenMessage("Not enough items of " + (items ? items->name : arena->BattleForItem) + " to fight...");
     return false;
 }
@@ -263,34 +293,41 @@ void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const Op
     battle->isBattlePlayed->AddListener([weak, battle] {
         if (auto self = weak.lock()) self->ArenaAfterBattleUpdate(battle->BattleData);
     });
+    DropArmyListener();
     if (request.arenaBerserk) {
-        StartBattle({});
+        StartBattle(battle, {});
         return;
     }
     auto arenaRequest = battle->Request;
-    Player::Instance().DefaultArmyChanged.AddListener([arenaRequest] {
+    // One listener at a time, dropped when this start ends or the popup goes.
+    armyListener_ = Player::Instance().DefaultArmyChanged.AddListener([arenaRequest] {
         if (auto army = Player::Instance().defaultArmy()) arenaRequest->armyIndex = army->armyId;
     });
     BaseScene* scene = GameController::Instance().scene();
-    if (!scene) return;
-    scene->OpenPopup<PopupVS>("PopupVS", [weak, request, data](PopupVS* popup) {
+    if (!scene) {
+        DropArmyListener();
+        return;
+    }
+    scene->OpenPopup<PopupVS>("PopupVS", [weak, request, data, battle](PopupVS* popup) {
         auto self = weak.lock();
         if (!popup || !self) return;
+        popup->onClosePopup.AddListener([weak, battle] {
+            auto starter = weak.lock();
+            if (starter && starter->CurrentBattle == battle) starter->DropArmyListener();
+        });
         auto arena = CurrentArena(request.arenaID);
         const Enemy* enemy = nullptr;
         if (arena && arena->PlayerState)
             for (const auto& candidate : arena->PlayerState->Enemies)
                 if (candidate.Type == request.enemyType && candidate.Id == request.enemyID) enemy = &candidate;
-        // An enemy the arena no longer offers: show the opponent the row handed over.
-        popup->PopulateWithInfo(data);
-        engine::Ref<PopupVS> ref(popup);
-        if (popup->fightButton) {
-            popup->fightButton->onClick.RemoveAllListeners();
-            popup->fightButton->onClick.AddListener([weak, ref] {
-                if (auto starter = weak.lock(); starter && ref) starter->StartBattle(ref);
-            });
+        if (!enemy) {
+            // The arena no longer offers this enemy: nothing to fight.
+            popup->Close();
+            GameController::Instance().ShowAlert("This enemy is no longer in the arena.");
+            return;
         }
-        if (!enemy) return;
+        popup->PopulateWithInfo(data);
+        self->WireFight(*popup, battle);
         popup->MakeAvatarButton([shown = *enemy] {
             if (BaseScene* current = GameController::Instance().scene())
                 current->OpenPopup<PopupArmyPreview>("PopupArmyPreview", [shown](PopupArmyPreview* preview) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/hooks/BattleLauncher.h"
+#include "engine/event/Event.h"
 #include "engine/object/Ref.h"
 #include "records/BattleRecords.h"
 
@@ -71,11 +72,21 @@ private:
     void Prepare(const BattleRequest& battleRequest, const OpponentData* opponentData,
                  std::shared_ptr<AfterBattleEvent> afterBattle, const std::string& sceneToLoad);
     void RouteBattle(const OpponentData* opponentData);
-    void StartBattle(engine::Ref<PopupVS> popup);
-    bool CanFightCheck(BattleType battleType, engine::Ref<PopupVS> popup);
+    // Starts `battle`, the one its versus popup (may be null) was opened for.
+    void StartBattle(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup);
+    bool CanFightCheck(const std::shared_ptr<CurrentBattleData>& battle, engine::Ref<PopupVS> popup);
+    // The fight button of `popup` starts `battle`.
+    void WireFight(PopupVS& popup, const std::shared_ptr<CurrentBattleData>& battle);
+    void DropArmyListener();
     void OnStartAnswer(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup,
                        std::shared_ptr<Kestrune::BattleData> answer);
     void ShowBattleScene();
+
+    // The arena fight's DefaultArmyChanged listener; one at a time, dropped when its start ends.
+    engine::ListenerHandle armyListener_{};
+
+public:
+    ~BattleStarter() override;
 };
 
 }  // namespace Kestrune

@@ -137,9 +137,27 @@ void PopupVS::OnArmyPressed(int index, int rememberedIndex) {
 void PopupVS::OnFight() {
     BaseScene* opener = scene ? scene.Get() : parentScene.Get();
     if (!opener) return;
-    opener->OpenPopup<PopupLoading>("PopupLoading", [](PopupLoading* loading) {
-        if (loading && loading->text) loading->text->SetText(GameController::Instance().GetTranslate("Prepare to Fight!"));
+    CloseLoading();
+    awaitingStart_ = true;
+    engine::Ref<PopupVS> self(this);
+    opener->OpenPopup<PopupLoading>("PopupLoading", [self](PopupLoading* loading) {
+        if (!loading) return;
+        if (loading->text) loading->text->SetText(GameController::Instance().GetTranslate("Prepare to Fight!"));
+        // The start may have ended before the loading popup showed.
+        if (!self || self->IsClosed() || !self->awaitingStart_) loading->Close();
+        else self->loading_ = engine::Ref<Popup>(loading);
     });
+}
+
+void PopupVS::CloseLoading() {
+    if (Popup* loading = loading_.Get(); loading && !loading->IsClosed()) loading->Close();
+    loading_ = {};
+    awaitingStart_ = false;
+}
+
+void PopupVS::Close() {
+    CloseLoading();
+    Popup::Close();
 }
 
 void PopupVS::OnGiveUp() { Close(); }
@@ -197,6 +215,9 @@ engine::GameObject* PopupVS::Build() {
     engine::Ref<PopupVS> self(popup);
     popup->giveUpButton->onClick.AddPersistentListener([self] {
         if (self) self->OnGiveUp();
+    });
+    popup->fightButton->onClick.AddPersistentListener([self] {
+        if (self) self->OnFight();
     });
 
     auto* info = UiBuild::Child(window, "ArmyInfo", {0, 0}, {1400, 1800});

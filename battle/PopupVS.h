@@ -44,7 +44,11 @@ public:
     // the default army.
     void ActivateArmiesButtons();
 
+    // Opens "PopupLoading" with "Prepare to Fight!"; bound to the fight button by the template,
+    // ahead of the launcher's start. Closed with this popup or by CloseLoading.
     void OnFight();
+    void CloseLoading();
+    void Close() override;
     void OnGiveUp();
     void SwitchToInfo();
     void SwitchToMain();
@@ -57,6 +61,8 @@ public:
     static engine::GameObject* Build();
 
 private:
+    engine::Ref<Popup> loading_;
+    bool awaitingStart_ = false;
     void OnArmyPressed(int index, int rememberedIndex);
     void DownloadFightArt(const Kestrune::OpponentData& data, bool isBoss);
 };

@@ -18,6 +18,13 @@ struct Ratio {
     double target = 0;  // at most this many times; 0 for a reference figure
 };
 
+// A benchmark's CPU time per iteration against a fixed allowance, such as one frame's 16.7 ms:
+// "budget playback: 0.41 ms CPU per iteration (budget <= 16.7 ms)".
+struct Budget {
+    std::string name;
+    double milliseconds = 0;
+};
+
 class TimeRecorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -28,6 +35,7 @@ public:
             if (run.run_type != Run::RT_Iteration && !mean) continue;
             Total& total = (mean ? means_ : totals_)[run.run_name.function_name];
             total.seconds += run.real_accumulated_time;
+            total.cpuSeconds += run.cpu_accumulated_time;
             total.iterations += static_cast<double>(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
@@ -41,9 +49,19 @@ public:
         return 0;
     }
 
+    // CPU seconds per iteration; 0 when the benchmark did not run.
+    double CpuSecondsPerIteration(const std::string& name) const {
+        for (const auto* totals : {&totals_, &means_}) {
+            auto it = totals->find(name);
+            if (it != totals->end() && it->second.iterations > 0) return it->second.cpuSeconds / it->second.iterations;
+        }
+        return 0;
+    }
+
 private:
     struct Total {
         double seconds = 0;
+        double cpuSeconds = 0;
         double iterations = 0;
     };
     std::map<std::string, Total> totals_;
@@ -52,7 +70,8 @@ private:
 
 // Use as main: runs the benchmarks the command line selects, then prints every ratio.
 // Returns the process exit code (missing a target is reported, not an error).
-inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                             const std::vector<Budget>& budgets = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TimeRecorder recorder;
@@ -71,6 +90,15 @@ inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ra
         } else {
             std::printf("ratio %s/%s: %.2fx (reference)\n", ratio.numerator.c_str(), ratio.denominator.c_str(), value);
         }
+    }
+    for (const Budget& budget : budgets) {
+        const double ms = recorder.CpuSecondsPerIteration(budget.name) * 1000;
+        if (ms == 0) {
+            std::printf("budget %s: not measured\n", budget.name.c_str());
+            continue;
+        }
+        std::printf("budget %s: %.3f ms CPU per iteration (budget <= %g ms%s)\n", budget.name.c_str(), ms,
+                    budget.milliseconds, ms <= budget.milliseconds ? "" : ", MISSED");
     }
     benchmark::Shutdown();
     return 0;

@@ -60,6 +60,8 @@ engine::Task BattleDataPlayer::MainBattle(std::shared_ptr<BattleData> battleData
         }
         engine::Log::Write("End of turn " + Number(turn.Turn));
     }
+    // The views hear the result at the natural end as after a skip.
+    TellTheResult();
     SkipBattle(true);
     co_await engine::WaitSeconds{1};
     mainTask_ = {};
@@ -325,6 +327,11 @@ engine::Task BattleDataPlayer::EndBattle() {
         for (const auto& state : last.PlayerState) UpdateSquadParameters(state);
         for (const auto& state : last.OpponentState) UpdateSquadParameters(state);
     }
+    TellTheResult();
+}
+
+void BattleDataPlayer::TellTheResult() {
+    if (!_battleData) return;
     const bool won = _battleData->IsWin;
     for (IBattleSquad* view : _playerSquads.Alive()) view->EndBattleAnimation(won);
     for (IBattleSquad* view : _opponentSquads.Alive()) view->EndBattleAnimation(!won);

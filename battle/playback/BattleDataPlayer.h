@@ -67,6 +67,8 @@ private:
     static int AliveCounting(const std::vector<BDataSquadState>& state);
     void UpdatePositions(const BdataTurn& turn);
     void OpenFinishPopup();
+    // EndBattleAnimation on every view: the player's with the result, the opponent's with its opposite.
+    void TellTheResult();
     std::shared_ptr<SquadRuntime> FindSquad(const BDataSquad& data) const;
     void Spawn(const engine::Template& effect, engine::Transform* at) const;
 

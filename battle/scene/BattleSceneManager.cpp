@@ -66,6 +66,8 @@ void BattleSceneManager::Start() {
         });
         const auto* level = Player::Instance().namedStats.Find("LEVEL");
         button->gameObject()->SetActive(level && *level && (*level)->EffectiveValue() >= 20);
+        // A skip before the playback holds the log would be lost with the panel already off.
+        button->interactable = false;
     }
 
     _scene = GameController::Instance().scene();
@@ -106,7 +108,12 @@ bool BattleSceneManager::PrepareArmies(const BattleData& battleData) {
     for (const BDataSquad& data : battleData.Armies.Opponent) {
         auto squad = std::make_shared<SquadRuntime>(data);
         if (_isBossFight) {
-            if (!AddBattlefield(squad) || !AddBossOnBattleField(squad)) {
+            // Only the boss squad takes the field; the others keep their stats but no view.
+            if (data.Squad != 6) {
+                _squads.push_back(std::move(squad));
+                continue;
+            }
+            if (squad->squadMembers.empty() || !AddBattlefield(squad) || !AddBossOnBattleField(squad)) {
                 if (auto* player = bDataPlayer.Get()) player->SkipBattle(_bData);
                 return false;
             }
@@ -238,6 +245,7 @@ engine::Task BattleSceneManager::CameraZoomAtStart() {
 
 void BattleSceneManager::OnBattlefieldPrepared() {
     if (auto* player = bDataPlayer.Get()) player->StartBattle(_bData, _squads, _playerSquads, _opponentSquads);
+    if (auto* button = skipButton.Get()) button->interactable = true;
 }
 
 }  // namespace Kestrune

@@ -179,6 +179,8 @@ void GameController::ShowRewardedVideo(std::function<void(bool)> isSuccess) {
     auto& ads = engine::services::Services::Current().Ads();
     if (!ads.IsReady(kPlacement)) {
         engine::Log::Write("ADS NOT READY");
+        // The caller waits for an answer either way.
+        if (isSuccess) isSuccess(false);
         return;
     }
     ads.Show(kPlacement, [isSuccess = std::move(isSuccess)](engine::services::AdShowResult result) {

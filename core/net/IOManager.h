@@ -63,11 +63,14 @@ public:
     static void SetServer(std::string fullAdress);
 
     // Starts the POST task on the client's object, with the spinner; it survives scene changes.
+    // `onFailure` (may be empty) runs when the request ends without an answer for `callback` and
+    // without a resend under way: nothing could be sent, or the answer does not read or carries
+    // no boolean Success. A caller that disabled a screen for the request re-enables it there.
     template <class T>
     void SendNewRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
-                        bool noHashValidation = false) {
-        StartCoroutine(SendRequest<T>(std::move(controller), std::move(requestData), std::move(callback), true,
-                                      noHashValidation));
+                        bool noHashValidation = false, std::function<void()> onFailure = {}) {
+        StartCoroutine(PostTask<T>(std::move(controller), std::move(requestData), std::move(callback), true,
+                                   noHashValidation, std::move(onFailure)));
     }
     // The same without the spinner (background refreshes).
     template <class T>
@@ -224,10 +227,16 @@ private:
 
     template <class T>
     static engine::Task PostTask(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
-                                 bool showLoader, bool noHashValidation) {
+                                 bool showLoader, bool noHashValidation, std::function<void()> onFailure = {}) {
         Spinner spinner(showLoader);
+        auto fail = [&onFailure] {
+            if (onFailure) onFailure();
+        };
         auto request = requestData ? BuildRequest(*requestData, noHashValidation) : std::nullopt;
-        if (!request) co_return;  // nothing is sent
+        if (!request) {  // nothing is sent
+            fail();
+            co_return;
+        }
         auto transfer = engine::net::Http::Post(server() + controller, request->form);
         const engine::net::HttpResult& result = co_await *transfer;
         spinner.Hide();
@@ -235,12 +244,15 @@ private:
         // An answer without the common root has no Success to carry a failure: its error status does.
         constexpr bool rootless = !std::is_base_of_v<BaseResponse, T>;
         if (result.connectionFailed() || (rootless && result.status >= 400)) {
-            OpenConnectionAlert(result.status, [controller, requestData, callback] {
-                // A second failure opens a new alert the same way; the caller's callback stays.
-                Instance().SendNewRequest<T>(controller, requestData, [callback](std::shared_ptr<T> answer) {
-                    CloseLoadingPopups();
-                    if (callback) callback(std::move(answer));
-                });
+            OpenConnectionAlert(result.status, [controller, requestData, callback, onFailure] {
+                // A second failure opens a new alert the same way; the caller's callbacks stay.
+                Instance().SendNewRequest<T>(
+                    controller, requestData,
+                    [callback](std::shared_ptr<T> answer) {
+                        CloseLoadingPopups();
+                        if (callback) callback(std::move(answer));
+                    },
+                    false, onFailure);
             });
             co_return;
         }
@@ -251,11 +263,13 @@ private:
             // Else the player is left at the spinner. A client error status (an endpoint the server
             // does not know) still ends silently, as background refreshes expect.
             if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
+            fail();
             co_return;
         }
         if (!PassHandling(*answer)) {
             // No boolean Success: the same dead end for the player as a body that does not read.
             if (result.status < 400 || result.status >= 500) OpenBrokenAnswerAlert();
+            fail();
             co_return;
         }
         if (callback) callback(std::move(answer));

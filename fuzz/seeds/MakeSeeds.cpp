@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include <boost/json.hpp>
+
+#include "tools/sample-server/BattleRule.h"
 #include "tools/sample-server/BundleEndpoints.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +65,57 @@ std::vector<std::pair<std::string, std::string>> Answers(const std::string& play
     };
 }
 
+// Battle logs as the sample server computes them: the sample player's first army against its
+// wandering boss, against a weak defender, and with a combo it holds in full; and one log with
+// every action kind the playback knows and some it does not.
+std::vector<std::pair<std::string, std::string>> BattleLogs(const std::string& playerText, const std::string& teamsText) {
+    namespace json = boost::json;
+    using namespace Kestrune::Tools;
+    std::vector<std::pair<std::string, std::string>> logs;
+    boost::system::error_code error;
+    json::value player = json::parse(playerText, error);
+    json::value teams = json::parse(teamsText, error);
+    const json::value* list = teams.is_object() ? teams.as_object().if_contains("_teamAbilities") : nullptr;
+    const json::array combos = list && list->is_array() ? list->as_array() : json::array{};
+    const json::value* armies = player.is_object() ? player.as_object().if_contains("Armies") : nullptr;
+    if (armies && armies->is_array() && !armies->as_array().empty() && armies->as_array()[0].is_object()) {
+        const json::object& army = armies->as_array()[0].as_object();
+        auto write = [&logs](const std::string& name, const Fight& fight) {
+            json::object log{{"Success", "true"}, {"Armies", fight.armies}, {"Back", "503"},
+                             {"Battle", fight.battle}, {"IsWin", fight.won}, {"RewardsForBattle", json::array()}};
+            logs.emplace_back(name, json::serialize(log));
+        };
+        write("boss", Play(PlayerSide(army), {EnemySquad(json::object{{"ID", 9001}, {"Attack", 900}, {"Health", 12000}}, 6)},
+                           combos));
+        write("defender", Play(PlayerSide(army), {EnemySquad(json::object{{"ID", 21}, {"Attack", 5}, {"Health", 50}}, 1)},
+                               combos));
+        std::vector<Fighter> full = PlayerSide(army);
+        if (!full.empty()) full.front().cardTypes = {101, 103, 105, 107, 201};
+        write("combos", Play(full, {EnemySquad(json::object{{"ID", 22}, {"Attack", 40}, {"Health", 900}}, 1),
+                                    EnemySquad(json::object{{"ID", 23}, {"Attack", 30}, {"Health", 600}}, 2)},
+                             combos));
+    }
+    logs.emplace_back("every-action", R"({"Success":"true","IsWin":false,"Back":"ice",
+        "Armies":{"Player":[{"Army":1,"Squad":1,"Attack":50,"Health":100,"MaxAttack":50,"MaxHealth":100,
+                             "Cards":[{"TypeID":101}]}],
+                  "Opponent":[{"Army":2,"Squad":1,"Attack":40,"Health":80,"MaxAttack":40,"MaxHealth":80,
+                               "Cards":[{"TypeID":102}]}],"PlayerAbilities":[1],"OpponentAbilities":[4]},
+        "Battle":{"Turns":[
+          {"Turn":0,"Actions":[{"Action":"ABILITY","AbilityID":1,"Source":{"Army":1,"Squad":1},
+            "AbilityEffects":[{"Type":"INSTANT_KILL","Targets":[{"Army":2,"Squad":1,"EffectType":"INSTANT_KILL"}]}]}]},
+          {"Turn":1,"PlayerState":[{"Army":1,"Squad":1,"Health":100,"Chances":[3,9]}],
+           "OpponentState":[{"Army":2,"Squad":1,"Health":80,"Effects":[{"Effect":"STUN"}]}],
+           "Actions":[{"Action":"SQUAD_ATTACK","Source":{"Army":1,"Squad":1},
+                       "Targets":[{"Army":2,"Squad":1,"Health":30},{"Army":2,"Squad":9}]},
+                      {"Action":"CARD","Source":{"Army":2,"Squad":1},"Targets":[{"Army":1,"Squad":1,"EffectType":32}]},
+                      {"Action":"SQUAD_EFFECT","Source":{"Army":2,"Squad":1,"Effects":[{"Effect":"DAMAGE_OVER_TIME"}]}},
+                      {"Action":"CARD_CHANCES"},{"Action":7}]},
+          {"Turn":2,"PlayerState":[{"Army":1,"Squad":1,"Health":0,"Effects":[{"Effect":"DEATH"}]}],
+           "OpponentState":[{"Army":2,"Squad":1,"Health":30}],"Actions":[]}]},
+        "RewardsForBattle":[{"Type":"Money","Amount":{"baseValue":5}}]})");
+    return logs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +136,8 @@ int main(int argc, char** argv) {
         const std::string text = ReadFile(entry.path());
         files.emplace_back(out / "static_data" / entry.path().filename(), text);
     }
+    for (const auto& [name, text] : BattleLogs(player, ReadFile(kSampleData / "static" / "MakeTeams.do.json")))
+        files.emplace_back(out / "battle_log" / (name + ".json"), text);
     int index = 0;
     for (const auto& [name, bytes] : Kestrune::Tools::BuildSampleBundles(ReadFile(kSampleData / "bundles" / "bundles.txt")))
         files.emplace_back(out / "bundle" / ("bundle-" + std::to_string(index++)), bytes);

@@ -1,6 +1,7 @@
 // `screen`: what a terminal player sees and can press.
 #include <functional>
 
+#include "battle/playback/TurnWindow.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/app/ConsoleFixture.h"
@@ -93,6 +94,32 @@ TEST_F(ConsoleTest, ClosingPopupIsNeitherListedNorPartOfTheScene) {
     std::string shown = Run("screen");
     EXPECT_EQ(SceneContents(shown), "Hello");
     EXPECT_EQ(PopupLines(shown), "");
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(ConsoleTest, AFightsTurnBannerPrintsOnceAsItComesUp) {
+    auto banner = [](const std::string& text) {
+        GameObject* go = GameObject::CreateUI("PopupTurnStart");
+        auto* window = go->AddComponent<Kestrune::Battles::TurnWindow>();
+        window->text = go->AddComponent<Text>();
+        window->text->SetText(text);
+        return go;
+    };
+    screen.Poll();
+    out.str("");
+    GameObject* first = banner("Turn 1");
+    screen.Poll();
+    screen.Poll();
+    EXPECT_EQ(out.str(), "banner Turn 1\n");
+    Object::DestroyImmediate(first);
+    banner("Turn 2");
+    screen.Poll();
+    EXPECT_EQ(out.str(), "banner Turn 1\nbanner Turn 2\n");
 }
 
 }  // namespace

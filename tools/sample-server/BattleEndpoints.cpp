@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sample-server/BattleRule.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
@@ -19,7 +20,6 @@ namespace {
 
 namespace json = boost::json;
 
-constexpr int kMaxTurns = 20;
 const char* kExpired = "Your session has expired. Please log in again.";
 
 SampleAnswer Refused(const std::string& error) {
@@ -38,104 +38,12 @@ json::array ListFile(const SampleServer& server, const std::string& file) {
     return !error && value.is_array() ? value.as_array() : json::array{};
 }
 
-int64_t CardStat(const json::object& card, const char* name) {
-    const json::value* stats = card.if_contains("Stats");
-    const json::value* stat = stats && stats->is_object() ? stats->as_object().if_contains(name) : nullptr;
-    return stat && stat->is_object() ? Int(stat->as_object(), "baseValue") : 0;
-}
-
-// One squad in the fight.
-struct Fighter {
-    std::string army;  // "PLAYER" or "OPPONENT"
-    int64_t squad = 0;
-    int64_t attack = 0;
-    int64_t health = 0;
-    int64_t maxHealth = 0;
-    json::array cards;
-    bool alive() const { return health > 0; }
-};
-
-json::object SquadRecord(const Fighter& f, int64_t position) {
-    return {{"Abilities", json::array()}, {"Army", f.army},       {"Attack", f.attack}, {"Cards", f.cards},
-            {"Health", f.health},        {"MaxAttack", f.attack}, {"MaxHealth", f.maxHealth},
-            {"Squad", f.squad},          {"Position", position}};
-}
-
-json::object State(const Fighter& f) {
-    json::object state = SquadRecord(f, 0);
-    json::array effects;
-    if (!f.alive()) effects.push_back(json::object{{"Effect", "DEATH"}, {"IsPermanent", true}, {"value", 0}});
-    state["Effects"] = std::move(effects);
-    return state;
-}
-
-json::array States(const std::vector<Fighter>& side) {
-    json::array out;
-    for (const Fighter& f : side) out.push_back(State(f));
-    return out;
-}
-
-Fighter* FirstAlive(std::vector<Fighter>& side) {
-    for (Fighter& f : side)
-        if (f.alive()) return &f;
-    return nullptr;
-}
-
-// Every living squad of `attackers` in order hits the first living squad of `defenders`.
-void Strike(std::vector<Fighter>& attackers, std::vector<Fighter>& defenders, json::array& actions) {
-    for (Fighter& source : attackers) {
-        Fighter* target = source.alive() ? FirstAlive(defenders) : nullptr;
-        if (!target) continue;
-        target->health = std::max<int64_t>(0, target->health - source.attack);
-        json::object hit = State(*target);
-        hit["EffectType"] = "DAMAGE";
-        hit["EffectValue"] = source.attack;
-        actions.push_back(json::object{{"Action", "SQUAD_ATTACK"},
-                                       {"Source", State(source)},
-                                       {"Targets", json::array{hit}},
-                                       {"SourceArmy", source.army},
-                                       {"SourceSquad", source.squad}});
-    }
-}
-
-struct Fight {
-    json::object battle;
-    bool won = false;
-};
-
-Fight Play(std::vector<Fighter> player, std::vector<Fighter> opponent) {
-    json::array turns;
-    int turn = 1;
-    for (; turn <= kMaxTurns && FirstAlive(player) && FirstAlive(opponent); ++turn) {
-        json::object row{{"Turn", turn}, {"PlayerState", States(player)}, {"OpponentState", States(opponent)}};
-        json::array actions;
-        Strike(player, opponent, actions);
-        Strike(opponent, player, actions);
-        row["Actions"] = std::move(actions);
-        turns.push_back(std::move(row));
-    }
-    // The last turn carries the final state.
-    turns.push_back(json::object{
-        {"Turn", turn}, {"PlayerState", States(player)}, {"OpponentState", States(opponent)}, {"Actions", json::array()}});
-    return {json::object{{"Turns", std::move(turns)}}, FirstAlive(player) && !FirstAlive(opponent)};
-}
-
-std::vector<Fighter> PlayerSide(json::object& army) {
-    std::vector<Fighter> side;
-    for (json::value& s : ArrayIn(army, "Squads")) {
-        if (!s.is_object()) continue;
-        Fighter f{"PLAYER", Int(s.as_object(), "Number")};
-        for (json::value& c : ArrayIn(s.as_object(), "Cards")) {
-            if (!c.is_object()) continue;
-            f.attack += CardStat(c.as_object(), "ATTACK");
-            f.health += CardStat(c.as_object(), "HEALTH");
-            f.cards.push_back(c);
-        }
-        f.maxHealth = f.health;
-        if (!f.cards.empty()) side.push_back(std::move(f));
-    }
-    std::sort(side.begin(), side.end(), [](const Fighter& a, const Fighter& b) { return a.squad < b.squad; });
-    return side;
+// The static combo list the fights check armies against.
+json::array Teams(const SampleServer& server) {
+    boost::system::error_code error;
+    json::value value = json::parse(server.ReadDataFile("static/MakeTeams.do.json"), error);
+    const json::value* teams = !error && value.is_object() ? value.as_object().if_contains("_teamAbilities") : nullptr;
+    return teams && teams->is_array() ? teams->as_array() : json::array{};
 }
 
 struct Enemy {
@@ -224,12 +132,7 @@ SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
     (*fatigue)["baseValue"] = Int(*fatigue, "baseValue") - cost;
     (*fatigue)["effectiveValue"] = Int(*fatigue, "baseValue");
 
-    Fighter foe{"OPPONENT", enemy->squad, Int(enemy->record, "Attack"), Int(enemy->record, "Health")};
-    foe.maxHealth = foe.health;
-    json::object armies{{"Player", json::array()}, {"Opponent", json::array{SquadRecord(foe, 0)}},
-                        {"PlayerAbilities", json::array()}, {"OpponentAbilities", json::array()}};
-    for (size_t i = 0; i < mine.size(); ++i) armies["Player"].as_array().push_back(SquadRecord(mine[i], int64_t(i)));
-    Fight fight = Play(mine, {foe});
+    Fight fight = Play(mine, {EnemySquad(enemy->record, enemy->squad)}, Teams(server));
 
     json::array rewards;
     if (fight.won) {
@@ -247,7 +150,7 @@ SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
         }
     }
     std::string back = Text(enemy->record, "BackImage");
-    json::object log{{"Success", "true"}, {"Armies", std::move(armies)}, {"Back", back.empty() ? "503" : back},
+    json::object log{{"Success", "true"}, {"Armies", std::move(fight.armies)}, {"Back", back.empty() ? "503" : back},
                      {"Battle", std::move(fight.battle)}, {"IsWin", fight.won}, {"RewardsForBattle", rewards}};
     StoredBattles()[int64_t(StoredBattles().size()) + 1] = log;
     json::object answer = log;

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "core/popups/PopupLoading.h"
 #include "model/arena/ArenaRuntime.h"
 #include "tests/battle/BattleTestSupport.h"
 #include "widgets/PopupUseItem.h"
@@ -182,6 +183,8 @@ TEST_F(BattleTest, ASuccessfulStartKeepsTheLogReportsItFiresTheEventThenShowsThe
     ASSERT_TRUE(ui.Click(versus->fightButton->gameObject()));
     app.Step();
     EXPECT_FALSE(versus->canvasGroup->interactable) << "no second fight while the first is under way";
+    ASSERT_TRUE(app.RunUntil([&] { return OpenPopup("PopupLoading") != nullptr; }));
+    EXPECT_EQ(dynamic_cast<PopupLoading*>(OpenPopup("PopupLoading"))->text->text, "Prepare to Fight!");
     server.ReleaseAnswers();
     ASSERT_TRUE(StepUntilIdle());
     ASSERT_TRUE(app.RunUntil([] { return BattleSceneLoaded(); }));
@@ -189,6 +192,7 @@ TEST_F(BattleTest, ASuccessfulStartKeepsTheLogReportsItFiresTheEventThenShowsThe
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(Sent(kBoss).size(), 1u);
     EXPECT_EQ(OpenPopup("PopupVS"), nullptr);
+    EXPECT_EQ(OpenPopup("PopupLoading"), nullptr) << "the loading popup goes with the versus popup";
     EXPECT_EQ(Starter().CurrentBattle->BattleData->Back, "ice");
 
     const auto event0 = fakes.analytics->EventsNamed("Battle").at(0).parameters;

@@ -366,3 +366,81 @@ TEST_F(BattlePlaybackTest, BossFightWithoutItsTerrainOpensTheFinishAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattlePlaybackTest, SkipWaitsForThePlaybackToHoldTheLog) {
+    auto* scene = Open(Fixture());
+    EXPECT_TRUE(scene->skipButton->gameObject()->activeSelf());
+    EXPECT_FALSE(ui.Click("SkipButton")) << "a press in the pause before the fight would be lost";
+    EXPECT_TRUE(scene->panelCanvasGroup->interactable);
+    app.Advance(0.9);
+    ASSERT_TRUE(scene->bDataPlayer->Running());
+    ASSERT_TRUE(ui.Click("SkipButton"));
+    EXPECT_TRUE(app.RunUntil(FinishOpen, 30, 0.01));
+}
+
+TEST_F(BattlePlaybackTest, ASixthLivingSquadAZeroMaximumAndTooFewChancesLeaveTheViewsAsTheyAre) {
+    auto log = Fixture();
+    for (int n = 3; n <= 6; ++n) log->Armies.Player.push_back(Squad(P, n));
+    Kestrune::BdataTurn t1;
+    t1.Turn = 1;
+    for (int n = 1; n <= 6; ++n) t1.PlayerState.push_back(State(P, n, 120));
+    t1.PlayerState[5].Health = 90;
+    t1.PlayerState[5].MaxHealth = 0;                 // nothing to fill the bar against
+    t1.PlayerState[5].Chances = std::vector<int>{};  // fewer chances than members
+    t1.OpponentState = {State(O, 1, 120), State(O, 2, 120)};
+    t1.Actions = {Act(BattleAction::SQUAD_ATTACK, State(O, 1, 120), {Target(State(P, 1, 80))})};
+    log->Battle.Turns = {t1};
+    auto* scene = Open(log);
+    auto* sixth = ViewOf(scene->_playerSquads, 6);
+    ASSERT_TRUE(sixth);
+    ASSERT_TRUE(sixth->SpeedStat());
+    const int speedBefore = sixth->SpeedStat()->BaseValue();
+    app.Advance(0.7);
+    const float x = sixth->transform()->position().x;
+    EXPECT_EQ(scene->_playerBoard->squadPositions.size(), 5u) << "a board has five slots";
+    EXPECT_TRUE(app.RunUntil(FinishOpen, 4000, 0.02));
+    EXPECT_FLOAT_EQ(sixth->transform()->position().x, x) << "the sixth living view stays where it stood";
+    EXPECT_EQ(Health(sixth), 90);
+    EXPECT_EQ(sixth->SpeedStat()->BaseValue(), speedBefore);
+}
+
+TEST_F(BattlePlaybackTest, OnlySquad6IsTheBossAndItHearsTheResultAtTheNaturalEnd) {
+    LoadModelBundle("bosses/backs/card_7_map", "card_7_map");
+    LoadModelBundle("bosses/card_7", "card_7_solo");
+    for (bool playerWins : {true, false}) {
+        auto log = Fixture();
+        log->IsWin = playerWins;
+        log->Armies.Opponent = {Squad(O, 1), Squad(O, 6, 5000, 5000)};
+        Kestrune::BdataTurn t1;
+        t1.Turn = 1;
+        t1.PlayerState = {State(P, 1, 120), State(P, 2, 120)};
+        t1.OpponentState = {State(O, 1, 120), State(O, 6, 5000)};
+        t1.Actions = {Act(BattleAction::SQUAD_ATTACK, State(O, 6, 5000), {Target(State(P, 1, 20))})};
+        log->Battle.Turns = {t1};
+        auto* scene = Open(log);
+        ASSERT_TRUE(scene->Boss);
+        EXPECT_EQ(scene->_opponentSquads.size(), 1u);
+        EXPECT_EQ(scene->terrainPlace->childCount(), 1) << "one terrain, for the boss";
+        auto* boss = scene->Boss->GetComponent<Kestrune::BossSquad>();
+        EXPECT_TRUE(app.RunUntil(FinishOpen, 4000, 0.02));
+        const auto& fired = boss->BossAnimator->FiredTriggers();
+        EXPECT_EQ(std::find(fired.begin(), fired.end(), "winning") != fired.end(), !playerWins) << playerWins;
+        Kestrune::GameController::Instance().UnloadAddictiveScene(BattleSceneManager::kSceneName);
+        app.Advance(0.3);
+    }
+    // A boss squad without a card has nothing to show: the finish at once.
+    auto log = Fixture();
+    auto empty = Squad(O, 6, 5000, 5000);
+    empty.Cards.clear();
+    log->Armies.Opponent = {empty};
+    auto* scene = Open(log);
+    EXPECT_TRUE(app.RunUntil(FinishOpen, 30, 0.01));
+    EXPECT_FALSE(scene->Boss);
+    app.Advance(3);
+    EXPECT_FALSE(scene->bDataPlayer->Running());
+    Kestrune::AssetBundle::UnloadAllAssetBundles();
+}
+
+}  // namespace

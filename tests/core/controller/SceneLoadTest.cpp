@@ -113,6 +113,17 @@ TEST_F(ControllerTest, AdditiveSceneSwitchesThePreviousSceneOffUntilUnloaded) {
     EXPECT_TRUE(ui.Click("Panel of City"));
 }
 
+TEST_F(ControllerTest, UnloadingAnAddedSceneWhenTheSceneBelowIsGoneKeepsTheCurrentScene) {
+    Load<CityScene>("City");
+    auto* barracks = Load<BaseScene>("BarracksScene");  // single: the city is gone
+    ASSERT_NE(barracks, nullptr);
+    app.Advance(0.3);
+    EXPECT_FALSE(controller().PreviousScene);
+    controller().UnloadAddictiveScene("BattleScene");
+    app.Advance(0.3);
+    EXPECT_EQ(current(), barracks);
+}
+
 TEST_F(ControllerTest, UnknownSceneLeavesThePreviousSceneUsable) {
     engine::LogCapture log;
     Load<CityScene>("City");
@@ -203,7 +214,7 @@ TEST_F(ControllerTest, TimersCreatedOrReplacedDuringTheTickDoNotBreakTheTick) {
     EXPECT_EQ(controller().InGameTimers.size(), 3u);
 }
 
-TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndNothingWhenNoAdIsReady) {
+TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndFalseWhenNoAdIsReady) {
     auto ads = std::make_shared<engine::services::FakeRewardedAds>();
     engine::services::Services::Current().SetAds(ads);
     engine::LogCapture log;
@@ -211,7 +222,8 @@ TEST_F(ControllerTest, RewardedVideoReportsWatchedOrNotAndNothingWhenNoAdIsReady
     controller().ShowRewardedVideo([&](bool ok) { results.push_back(ok); });
     app.Advance(0.5);
     EXPECT_TRUE(log.Contains("ADS NOT READY"));
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    results.clear();
 
     ads->SetReady("rewardedVideo", true);
     for (auto outcome : {engine::services::AdShowResult::Finished, engine::services::AdShowResult::Skipped}) {
