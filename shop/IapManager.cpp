@@ -22,17 +22,6 @@ using engine::services::Services;
 const char* kFolder = "purchases";
 const char* kFile = "pending";
 
-// The overlay shown for the purchase under way; one purchase at a time, so one overlay.
-engine::Ref<engine::GameObject>& Overlay() {
-    static engine::Ref<engine::GameObject> overlay;
-    return overlay;
-}
-
-void ShowOverlay() {
-    if (!GameController::Instance().scene()) return;
-    if (engine::GameObject* loader = GameController::Instance().ShowLoader()) Overlay() = engine::Ref(loader);
-}
-
 bool LoggedIn() {
     const Player& player = Player::Instance();
     return player.isLoggedIn && !player.SessionId.empty();
@@ -76,8 +65,7 @@ IapManager::~IapManager() {
         store_->PurchaseFailed.RemoveListener(storeListeners_[3]);
     }
     if (refreshListener_) OfferIsBought.RemoveListener(refreshListener_);
-    if (loginListener_ && engine::Application::Exists())
-        if (auto* handler = IOManager::Instance().LoginHandler()) handler->isLoginDone.RemoveListener(loginListener_);
+    if (loginHandler_) loginHandler_->isLoginDone.RemoveListener(loginListener_);
 }
 
 void IapManager::UpdateProducts(std::vector<std::string> purchaseIDs) {
@@ -106,8 +94,8 @@ void IapManager::StartShopping(const std::string& purchaseID, BaseScene*, int of
         std::weak_ptr<char> alive = alive_;
         IOManager::Instance().SendNewRequest<EmptyResponse>(
             "BuySomething.do", request, [this, alive, offerID](std::shared_ptr<EmptyResponse> answer) {
-                RemoveOverlay();
                 if (!alive.lock()) return;
+                RemoveOverlay();
                 premiumInFlight_ = false;
                 if (IOManager::ReadBooleanText(answer->Success) == true) OfferIsBought.Invoke(offerID);
             });
@@ -228,8 +216,9 @@ void IapManager::Post(Entry& entry) {
         [this, alive, transaction = entry.purchase.TransactionID,
          product = entry.purchase.purchaseID](std::shared_ptr<EmptyResponse> answer) {
             engine::Log::Write("itsOk!");
+            if (!alive.lock()) return;
             RemoveOverlay();
-            if (alive.lock()) OnPostAnswer(transaction, product, IOManager::ReadBooleanText(answer->Success) == true);
+            OnPostAnswer(transaction, product, IOManager::ReadBooleanText(answer->Success) == true);
         });
 }
 
@@ -262,6 +251,7 @@ void IapManager::WatchLogin() {
     auto* handler = IOManager::Instance().LoginHandler();
     if (!handler) return;
     watchingLogin_ = true;
+    loginHandler_ = handler;
     std::weak_ptr<char> alive = alive_;
     loginListener_ = handler->isLoginDone.AddListener([this, alive](bool success) {
         if (success && alive.lock()) PostPending();
@@ -280,9 +270,14 @@ void IapManager::Load() {
     for (auto& p : file->purchases) pending_.push_back({std::move(p), nullptr, false});
 }
 
+void IapManager::ShowOverlay() {
+    if (!GameController::Instance().scene()) return;
+    if (engine::GameObject* loader = GameController::Instance().ShowLoader()) overlay_ = loader;
+}
+
 void IapManager::RemoveOverlay() {
-    if (auto& overlay = Overlay()) engine::Object::Destroy(overlay.Get());
-    Overlay() = {};
+    if (overlay_) engine::Object::Destroy(overlay_.Get());
+    overlay_ = {};
 }
 
 std::string IapManager::GetPurchaseFailureReasonString(int reason) {

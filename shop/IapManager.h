@@ -14,14 +14,17 @@
 #include <vector>
 
 #include "core/hooks/OfferHooks.h"
+#include "core/login/LoginHandler.h"
 #include "engine/event/Event.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/services/Store.h"
 #include "records/ShopAnswers.h"
 
 class BaseScene;
-namespace engine {
-class GameObject;
+
+namespace Kestrune {
+class LoginHandler;
 }
 
 namespace Kestrune::Shop {
@@ -96,7 +99,8 @@ private:
     void Save() const;
     void Load();
     Entry* FindEntry(const std::string& transactionId, const std::string& productId);
-    static void RemoveOverlay();
+    void ShowOverlay();
+    void RemoveOverlay();
 
     std::vector<std::string> productIds_;
     std::vector<Entry> pending_;
@@ -112,6 +116,8 @@ private:
     std::vector<engine::ListenerHandle> storeListeners_;
     engine::ListenerHandle refreshListener_{};
     engine::ListenerHandle loginListener_{};
+    engine::Ref<LoginHandler> loginHandler_;
+    engine::Ref<engine::GameObject> overlay_;  // one purchase at a time, so one overlay
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

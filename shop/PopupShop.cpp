@@ -80,7 +80,6 @@ void PopupShop::UpdateShopData(std::function<void(bool)> isUpdated) {
 }
 
 void PopupShop::PopulateWithPublicShops() {
-    if (canvasGroup) canvasGroup->alpha = 0;
     ShowArea(Content.Get(), false);
     ShowArea(MultiShopContent.Get(), false);
     UpdateScales();

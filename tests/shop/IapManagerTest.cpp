@@ -205,8 +205,8 @@ TEST_F(IapManagerTest, WithoutAStoreAProductPurchaseSaysSoAndStartsNothing) {
     Bridge().StartShopping(kPouch, &Scene(), 0, false);
     Settle();
     EXPECT_TRUE(services.store->buyCalls.empty());
-    EXPECT_NE(std::find(ui.VisibleTexts().begin(), ui.VisibleTexts().end(), "CONTROLLER IS NULL !  "),
-              ui.VisibleTexts().end());
+    const auto texts = ui.VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "CONTROLLER IS NULL !  "), texts.end());
 }
 
 TEST_F(IapManagerTest, AReloadKeepsTheOneBridgeAndItsListeners) {

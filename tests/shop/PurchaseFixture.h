@@ -76,11 +76,13 @@ protected:
             std::lock_guard lock(mutex);
             bodies[endpoint] = std::move(body);
         }
+        // The client writes some endpoints with a leading "/": both paths answer.
         if (registered.insert(endpoint).second)
-            server.On("/Skarvel/" + endpoint, [this, endpoint](const engine::testing::RecordedRequest&) {
-                std::lock_guard lock(mutex);
-                return engine::testing::TestResponse::Json(bodies[endpoint]);
-            });
+            for (const char* service : {"/Skarvel/", "/Skarvel//"})
+                server.On(service + endpoint, [this, endpoint](const engine::testing::RecordedRequest&) {
+                    std::lock_guard lock(mutex);
+                    return engine::testing::TestResponse::Json(bodies[endpoint]);
+                });
     }
 
     // The "data" objects posted to the endpoint, in order.
