@@ -22,7 +22,6 @@ using Kestrune::Player;
 
 namespace {
 
-const engine::Color kRed{0.9f, 0.2f, 0.2f, 1};
 
 void SetShown(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
@@ -310,7 +309,9 @@ engine::GameObject* BuildLotRow() {
     row->buyButton = PopupFrame::AddButton(root, "BuyButton", {440, -10}, "");
     row->buttonImage = row->buyButton->GetComponent<engine::Image>();
     row->currentPrice = IndicatingBar::Build(row->buyButton->gameObject(), "CurrentPrice", false);
-    row->greenButtonSprite = engine::Resources::LoadSprite("GUI/Buttons/green");
+    row->buttonSprite = std::make_shared<const engine::Sprite>(engine::Sprite{"button", "GUI/Buttons/orange", {300, 120}});
+    row->greenButtonSprite = std::make_shared<const engine::Sprite>(engine::Sprite{"green", "GUI/Buttons/green", {300, 120}});
+    row->buttonImage->sprite = row->buttonSprite;
     return root;
 }
 
