@@ -32,7 +32,7 @@ protected:
         services.store->SetProduct({kPouch, true, "$0.99", 0.99, "USD"});
         services.store->SetProduct({kStarter, true, "$2.99", 2.99, "USD"});
         Answer("BuySomething.do", R"({"Success":"true"})");
-        MakeBridge();
+        MakeBridge(initialiseStore);
         bought.clear();
         listener = Kestrune::OfferHooks::OfferIsBought.AddListener([this](int id) { bought.push_back(id); });
     }
@@ -51,8 +51,18 @@ protected:
     }
     bool OverlayShown() { return Find<Orvenna_Main::Scripts::GUI::Loader>() != nullptr; }
 
+    bool initialiseStore = true;
     std::vector<int> bought;
     engine::ListenerHandle listener;
+};
+
+// The store never finishes starting: the fake keeps its state for the whole test.
+class IapManagerWithoutStoreTest : public IapManagerTest {
+protected:
+    void SetUp() override {
+        initialiseStore = false;
+        IapManagerTest::SetUp();
+    }
 };
 
 TEST_F(IapManagerTest, AGemsLotIsReportedWithItsProductAndCompletedOnlyAfterTheServerConfirms) {
@@ -200,8 +210,7 @@ TEST_F(IapManagerTest, AFailedStorePurchaseRemovesTheOverlayAndAllowsTheNext) {
     EXPECT_TRUE(Posted("BuySomething.do").empty());
 }
 
-TEST_F(IapManagerTest, WithoutAStoreAProductPurchaseSaysSoAndStartsNothing) {
-    MakeBridge(false);
+TEST_F(IapManagerWithoutStoreTest, AProductPurchaseSaysSoAndStartsNothing) {
     Bridge().StartShopping(kPouch, &Scene(), 0, false);
     Settle();
     EXPECT_TRUE(services.store->buyCalls.empty());

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "cards/CardsSubsystem.h"
+#include "core/art/GraphicCollection.h"
+#include "core/bundles/AssetBundle.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
 #include "core/popups/AnswerPopups.h"
@@ -60,6 +62,11 @@ protected:
         Answer("api/GetPlayer", R"({"Success":"true"})");
         Kestrune::GameController::Instance().LoadScene("City");
         ASSERT_TRUE(app.RunUntil([] { return Kestrune::GameController::Instance().scene() != nullptr; }));
+        // The shop loads the game's art first when none is held: a one-sprite bundle stands for it.
+        std::string error;
+        auto art = Kestrune::AssetBundle::Decode("basepack/shop", "KESTRUNE BUNDLE 1\nsprite 7 money_bag\n\n256 256", error);
+        ASSERT_TRUE(art) << error;
+        Kestrune::GameController::Instance().graphics()->AllGraphicAssets.push_back(art);
         app.Step();
     }
 
