@@ -70,8 +70,8 @@ stop_server
 [ -s "$tmp/server-state/sample-server-state.json" ] || fail "the server kept no state file"
 start_server
 data="$tmp/thora"; start --server "$url"
-expect "scene City"
-send "wait 2"; send "click Mail"
+in_city
+send "click Mail"
 expect "popup PopupMailBox:*"
 send "wait 2"; send "screen"
 expect "popup PopupMailBox:*Odin*[[]Hail[]]*"
