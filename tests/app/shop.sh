@@ -14,7 +14,7 @@ send "click Shop"
 expect "popup PopupShop:*"
 send "wait 2"; send "screen"
 # It opens on the offers: the starter pack at its store price, the energy bundle for gems.
-expect "popup PopupShop:*Starter pack*[[]\$0.99[]]*Energy bundle*"
+expect "popup PopupShop:*Starter pack*Energy bundle*[[]\$0.99[]] [[]60[]]*"
 send "click Market"
 send "wait 2"; send "screen"
 expect "popup PopupShop:*Bag of gold*"
@@ -27,10 +27,11 @@ send "click Offers"
 send "wait 2"; pick "popup PopupShop:*Starter pack*" "\$0.99"; send "click $button"
 expect "popup PopupOfferInfo:*Starter pack*"
 send "wait 1"; pick "popup PopupOfferInfo:*" "Buy"; send "click $button"
-# The sandbox store takes it, the server confirms it, and the offer's reward shows.
-expect "popup PopupReward:*5K*"
-send "wait 1"; pick "popup PopupReward:*" "OK"; send "click $button"
+# The sandbox store takes it, the server confirms it, the offer closes and its reward shows.
 expect "close PopupOfferInfo"
+expect "popup PopupReward:*5.0K*"
+send "wait 1"; pick "popup PopupReward:*" "OK"; send "click $button"
+expect "close PopupReward"
 finish
 grep -q "purchase of \"kestrune.offer.starter\" succeeded" "$err" || fail "the sandbox store sold nothing"
 echo "shop interactive test passed"
