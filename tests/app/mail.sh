@@ -10,6 +10,7 @@ source "$(dirname "$0")/interactive-lib.sh"
 unset KESTRUNE_SERVER KESTRUNE_BUNDLE_HOSTS KESTRUNE_DEVICE_ID
 
 start_server() {
+    : >"$tmp/server"  # sed may look before the server's shell opens it
     "$sample_server" --port 0 --state "$tmp/server-state" >"$tmp/server" 2>&1 &
     server_pid=$!
     url=""
