@@ -1,26 +1,124 @@
 #pragma once
-// The in-app purchase bridge. Building one registers the store products and starts the store;
-// buying and reporting purchases land with the shop.
+// The purchase bridge between the game, the phone's app store and the game server's
+// "BuySomething.do". One bridge for the run: a later static-data load hands it the new product list.
+//
+// A store purchase stays pending until the game server answers Success true for it; only then is
+// it completed with the store and OfferIsBought raised. A pending purchase keeps the offer it was
+// bought for, with its product and transaction, in the data-folder file "purchases/pending" until
+// confirmed, so a purchase the store delivers again after a restart goes to the same offer. One
+// that arrives before the login waits for it; a refused or failed post is sent again at the next
+// login or store start. One purchase is started at a time. Main loop only.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
-#include "engine/services/Services.h"
+#include "core/hooks/OfferHooks.h"
+#include "core/login/LoginHandler.h"
+#include "engine/event/Event.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/services/Store.h"
+#include "records/ShopAnswers.h"
+
+class BaseScene;
+
+namespace Kestrune {
+class LoginHandler;
+}
 
 namespace Kestrune::Shop {
 
+// A store purchase the game server has not confirmed yet.
+struct PendingPurchase {
+    std::string purchaseID;
+    int offerID = 0;
+    std::string TransactionID;
+};
+KESTRUNE_RECORD(PendingPurchase, (), (purchaseID, offerID, TransactionID));
+
+struct PendingPurchases {
+    std::vector<PendingPurchase> purchases;
+};
+KESTRUNE_RECORD(PendingPurchases, (), (purchases));
+
+using BuyOfferEvent = engine::Event<int>;
+
 class IapManager {
 public:
-    // The store product ids of the static data, all consumable. Needs a current Application.
-    explicit IapManager(std::vector<std::string> productIds) : productIds_(std::move(productIds)) {
-        engine::Log::Write("IapManager: registering " + std::to_string(productIds_.size()) + " consumable products");
-        engine::services::Services::Current().Store().Initialize(productIds_);
-    }
+    // Registers the ids as consumable products and starts the store. Needs a current Application.
+    explicit IapManager(std::vector<std::string> purchaseIDs);
+    ~IapManager();
+    IapManager(const IapManager&) = delete;
+    IapManager& operator=(const IapManager&) = delete;
 
+    // A later static-data load: a changed product list starts the store again.
+    void UpdateProducts(std::vector<std::string> purchaseIDs);
     const std::vector<std::string>& ProductIds() const { return productIds_; }
 
+    // Starts a purchase: with premium currency straight at the game server, else through the
+    // store. `scene` is not read. Refused while another purchase is under way.
+    void StartShopping(const std::string& purchaseID, BaseScene* scene, int offerID, bool forPremium);
+
+    // The store once it is initialised, else null: product prices are read from it.
+    static engine::services::IStore* controller();
+
+    static std::string GetPurchaseFailureReasonString(int reason);
+
+    // The offer id of the purchase started last; 0 before any.
+    int CurrentOfferID = 0;
+    // The bought offer's id (0 for a gems lot), after the game server confirmed it.
+    BuyOfferEvent& OfferIsBought = OfferHooks::OfferIsBought;
+
+    // Store notifications.
+    void OnInitializeFailed(engine::services::StoreInitFailureReason reason);
+    void ProcessPurchase(const engine::services::StorePurchase& purchase);
+    void OnPurchaseFailed(const std::string& productId, engine::services::PurchaseFailureReason reason);
+    void OnInitialized();
+
+    // Purchases not confirmed by the game server yet, oldest first.
+    std::vector<PendingPurchase> Pending() const;
+    bool IsBusy() const { return startedStore_.has_value() || premiumInFlight_; }
+
+    // The request receipt of a store receipt text: Store and TransactionID as read, Payload and
+    // Signature from the payload's "json" and "signature". A text or payload that is not JSON gives
+    // empty fields for the server to judge; never throws.
+    static StoreReceiptData DecodeReceipt(const std::string& receiptText);
+
 private:
+    struct Entry {
+        PendingPurchase purchase;
+        std::shared_ptr<StoreReceiptData> receipt;  // null: waits for the store to deliver it again
+        bool posting = false;
+    };
+
+    void PostPending();
+    void Post(Entry& entry);
+    void OnPostAnswer(const std::string& transactionId, const std::string& productId, bool success);
+    void WatchLogin();
+    void Save() const;
+    void Load();
+    Entry* FindEntry(const std::string& transactionId, const std::string& productId);
+    void ShowOverlay();
+    void RemoveOverlay();
+
     std::vector<std::string> productIds_;
+    std::vector<Entry> pending_;
+    struct Started {
+        std::string purchaseID;
+        int offerID = 0;
+    };
+    std::optional<Started> startedStore_;
+    bool premiumInFlight_ = false;
+    bool refreshesPlayer_ = false;
+    bool watchingLogin_ = false;
+    engine::services::IStore* store_ = nullptr;
+    std::vector<engine::ListenerHandle> storeListeners_;
+    engine::ListenerHandle refreshListener_{};
+    engine::ListenerHandle loginListener_{};
+    engine::Ref<LoginHandler> loginHandler_;
+    engine::Ref<engine::GameObject> overlay_;  // one purchase at a time, so one overlay
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace Kestrune::Shop

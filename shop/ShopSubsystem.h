@@ -1,6 +1,7 @@
 #pragma once
-// Registers the shop: each static-data load's store products go to a new purchase bridge from
-// then on, and the inventory opens its boxes in the box-opening popup. Process-wide; the app and test fixtures call it once at start.
+// Registers the shop: its popups and tiles, the one purchase bridge (a later static-data load
+// hands it the new products), the offer tuner and offer popup behind the core's offer hooks, the
+// city's shop openers, and the box-opening popup of the inventory. Process-wide; the app and test fixtures call it once at start.
 namespace Kestrune {
 
 void RegisterShop();

@@ -151,6 +151,14 @@ int main(int argc, char** argv) {
     files.emplace_back(out / "chat_line" / "dropped",
                        "\n{\"Message\":\"java.lang.NullPointerException\"}\n{\"Channel\":5}\n{\"Action\":\"X\"}\n");
 
+    // Store receipts: the sandbox's form, a payload without a signature, and a payload that is not JSON.
+    files.emplace_back(out / "store_receipt" / "sandbox",
+                       R"({"Store":"LocalSandbox","TransactionID":"sandbox-1","Payload":"{\"json\":\"{\\\"orderId\\\":\\\"sandbox-1\\\"}\",\"signature\":\"\"}"})");
+    files.emplace_back(out / "store_receipt" / "no-signature",
+                       R"({"Store":"GooglePlay","TransactionID":"t-2","Payload":"{\"json\":\"{}\"}"})");
+    files.emplace_back(out / "store_receipt" / "payload-not-json",
+                       R"({"Store":"GooglePlay","TransactionID":"t-3","Payload":"not json"})");
+
     for (const auto& [path, bytes] : files) {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);

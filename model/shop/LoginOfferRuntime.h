@@ -1,10 +1,9 @@
 #pragma once
-// A login offer at run time: what the player state and the game controller read of it. The shop
-// adds the offer lot itself. Held by std::shared_ptr; main loop only.
+// A login offer at run time. Held by std::shared_ptr; main loop only.
+#include <memory>
 #include <string>
 
-#include "model/config/GameConfiguration.h"
-#include "model/player/Player.h"
+#include "model/shop/RuntimeOfferLot.h"
 #include "records/ShopRecords.h"
 
 namespace Kestrune {
@@ -12,17 +11,16 @@ namespace Kestrune {
 class LoginOfferRuntime {
 public:
     // Texts are taken in the configuration's language when built ("" when it has none).
-    explicit LoginOfferRuntime(const LoginOfferData& data)
-        : description(Player::_gameConfiguration->Localised(data.Description)),
-          graphicPart(data.GraphicPartName),
-          Id(data.Id),
-          name(Player::_gameConfiguration->Localised(data.Name)) {}
+    explicit LoginOfferRuntime(const LoginOfferData& data);
 
+    int bonusCount = 0;    // never filled
+    bool buyOnce = false;  // never filled
     std::string description;
-    std::string graphicPart;
+    std::string graphicPart;  // GraphicPartName, or the offer's picture when that is blank
     int Id = 0;
     bool isReaded = false;  // the player has seen it; client-side only
     std::string name;
+    std::shared_ptr<Shop::RuntimeOfferLot> Offer;  // may be null
 };
 
 }  // namespace Kestrune

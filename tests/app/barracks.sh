@@ -22,8 +22,8 @@ expect "scene BarracksScene:*[[]143[]] [[]120[]] [[]+[]] [[]+[]] [[]+[]]*"
 finish
 
 start
-expect "scene City"
-send "wait 2"; send "click Barracks"
+in_city
+send "click Barracks"
 expect "scene BarracksScene"
 send "wait 2"; send "screen"
 expect "scene BarracksScene:*[[]+[]] [[]143[]] [[]120[]] [[]+[]] [[]+[]]*"

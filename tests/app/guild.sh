@@ -27,8 +27,8 @@ expect "popup PopupGuildList:*Applied*[[]Ravens of the North[]] [[]Iron Wolves[]
 finish
 
 start
-expect "scene City"
-send "wait 2"; pick "scene City:*" "Guild"; send "click $button"
+in_city
+pick "scene City:*" "Guild"; send "click $button"
 expect "scene GuildScene"
 send "wait 1"; send "screen"
 expect "scene GuildScene:*[[]Ravens of the North[]]*[[]Leave Guild[]]*"

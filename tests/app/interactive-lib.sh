@@ -95,8 +95,17 @@ new_player() {
     expect "popup PopupPlayerName:*"
     send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
     send "type PlayerName $1"; send "click $button"
+    in_city
+}
+# After entering "City": a login offer greets a player of its level on every start; it is closed
+# so that the buildings are free to press.
+in_city() {
     expect "scene City"
     send "wait 2"; send "screen"
+    expect "scene City:*"
+    [[ "$matched" == *"[Shop]"* ]] && return 0
+    pick "popup PopupOfferInfo:*" "X"; send "click $button"
+    send "wait 1"; send "screen"
     expect "scene City:*[[]Shop[]]*"
 }
 # The questions a new player is asked, in order, on the way to "City".

@@ -22,17 +22,15 @@ send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
 send "type PlayerName Odi"; send "click $button"; send "wait 1"; send "screen"
 expect "popup PopupPlayerName:*It must contain 4 letters or more.*<PlayerName: Odi>*"
 send "type PlayerName Odin"; send "click $button"
-expect "scene City"
-send "wait 2"; send "screen"
-expect "scene City:*[[]Shop[]]*"
+in_city
 # Every building a player can press, as screen lists them; the comics and the wisps come later,
-# the barracks, the guild hall, the altar and the gallery leave the city, the mailbox, settings and the chat
-# popup cover it and the inventory opens over it (their own tests play them).
+# the barracks, the guild hall, the altar and the gallery leave the city, the mailbox, the shop, settings and
+# the chat popup cover it and the inventory opens over it (their own tests play them).
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
     [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Mail" ||
-        "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
+        "$b" == "Shop" || "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
     [[ "$b" == "Altar" || "$b" == "Gallery" || "$b" == "Settings" ]] && continue
     send "click $b"; send "wait 1"
     pressed=$((pressed + 1))
@@ -59,9 +57,7 @@ cp "$tmp/screen" "$tmp/first"
 
 # Second start with the same data folder: a returning player, logged in without a question.
 start
-expect "scene City"
-send "wait 2"; send "screen"
-expect "scene City:*[[]Shop[]]*"
+in_city
 finish
 in_order "scene Loading" "scene City"
 if grep -Eq "popup (PopupWithMascote|PopupSelectHero|PopupPlayerName|PopupLogin)" "$tmp/screen"; then

@@ -15,9 +15,7 @@ pid=""
 grep -q '"Ragna"' "$data/sample-server-state.json" || fail "the killed client's player was not saved"
 
 start
-expect "scene City"
-send "wait 2"; send "screen"
-expect "scene City:*[[]Shop[]]*"
+in_city
 finish
 if grep -Eq "popup (PopupWithMascote|PopupSelectHero|PopupPlayerName|PopupLogin)" "$tmp/screen"; then
     fail "the player made before the kill was asked again"

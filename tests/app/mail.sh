@@ -10,6 +10,7 @@ source "$(dirname "$0")/interactive-lib.sh"
 unset KESTRUNE_SERVER KESTRUNE_BUNDLE_HOSTS KESTRUNE_DEVICE_ID
 
 start_server() {
+    : >"$tmp/server"  # sed may look before the server's shell opens it
     "$sample_server" --port 0 --state "$tmp/server-state" >"$tmp/server" 2>&1 &
     server_pid=$!
     url=""
@@ -70,8 +71,8 @@ stop_server
 [ -s "$tmp/server-state/sample-server-state.json" ] || fail "the server kept no state file"
 start_server
 data="$tmp/thora"; start --server "$url"
-expect "scene City"
-send "wait 2"; send "click Mail"
+in_city
+send "click Mail"
 expect "popup PopupMailBox:*"
 send "wait 2"; send "screen"
 expect "popup PopupMailBox:*Odin*[[]Hail[]]*"

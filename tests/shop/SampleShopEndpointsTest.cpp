@@ -1,0 +1,105 @@
+// The sample server's shop as the client meets it: lots bought for resources, renewals, offers
+// paid with gems, and store purchases credited once per transaction.
+#include <gtest/gtest.h>
+
+#include "records/ShopAnswers.h"
+#include "tests/model/player/SampleSessionTest.h"
+
+namespace {
+
+class SampleShopEndpointsTest : public player_test::SampleSessionTest {
+protected:
+    void SetUp() override {
+        sample->state().erase("shop");
+        SampleSessionTest::SetUp();
+    }
+    std::shared_ptr<BuyLotResponse> Buy(int lot) {
+        auto request = std::make_shared<BuyLotRequest>();
+        request->lotID = lot;
+        return Post<BuyLotResponse>("/api/BuyLot", request);
+    }
+    std::shared_ptr<EmptyResponse> Store(const std::string& product, int offer, const std::string& transaction,
+                                         const std::string& payload = R"({"orderId":"x"})") {
+        auto request = std::make_shared<BuySomethingRequest>();
+        request->purchaseID = product;
+        request->offerID = offer;
+        request->receipt = std::make_shared<StoreReceiptData>();
+        request->receipt->Store = "LocalSandbox";
+        request->receipt->TransactionID = transaction;
+        request->receipt->Payload = payload;
+        return Post<EmptyResponse>("BuySomething.do", request);
+    }
+};
+
+TEST_F(SampleShopEndpointsTest, ShowShopListsTheShopsGemsLotsAndOffers) {
+    auto shop = Post<ShowShopResponce>("/api/ShowShop", std::make_shared<SimpleData>());
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->Success, "true");
+    EXPECT_EQ(shop->Premiums.size(), 3u);
+    ASSERT_FALSE(shop->SpecialOffers.empty());
+    EXPECT_EQ(shop->SpecialOffers[0].TagList.size(), 2u);
+    ASSERT_FALSE(shop->Shops.empty());
+    EXPECT_EQ(shop->Shops[0].Id, "marketShop");
+}
+
+TEST_F(SampleShopEndpointsTest, ALotCostsItsFirstPriceCreditsItsContentAndStopsAtItsLimit) {
+    const int gold = Amount("Money");
+    const int chests = Amount("Wooden chest");
+    for (int i = 0; i < 2; ++i) {
+        auto answer = Buy(3);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->Success, "true");
+        ASSERT_TRUE(answer->Lot && answer->Shop);
+        EXPECT_EQ(answer->Lot->CurrentCount, i + 1);
+    }
+    EXPECT_EQ(Amount("Money"), gold - 8000);
+    EXPECT_EQ(Amount("Wooden chest"), chests + 2);
+    auto third = Buy(3);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->Success, "false");
+    EXPECT_EQ(Amount("Money"), gold - 8000);
+
+    // A paid renewal puts the lot on sale again for its gems.
+    const int gems = Amount("Premium money");
+    auto request = std::make_shared<RefreshShopRequest>();
+    request->shopID = "marketShop";
+    auto renewed = Post<RefreshShopResponse>("/api/RefreshShop", request);
+    ASSERT_TRUE(renewed && renewed->Shop);
+    EXPECT_EQ(Amount("Premium money"), gems - 20);
+    EXPECT_EQ(renewed->Shop->Lots[2].CurrentCount, 0);
+}
+
+TEST_F(SampleShopEndpointsTest, AStorePurchaseIsCreditedOncePerTransaction) {
+    const int gems = Amount("Premium money");
+    auto first = Store("kestrune.gems.pouch", 0, "sandbox-1");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Success, "true");
+    EXPECT_EQ(Amount("Premium money"), gems + 100);
+    auto repeat = Store("kestrune.gems.pouch", 0, "sandbox-1");
+    ASSERT_TRUE(repeat);
+    EXPECT_EQ(repeat->Success, "true");
+    EXPECT_EQ(Amount("Premium money"), gems + 100);
+    // A receipt without its order is not taken.
+    auto empty = Store("kestrune.gems.pouch", 0, "sandbox-2", "");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Success, "false");
+    EXPECT_EQ(Amount("Premium money"), gems + 100);
+}
+
+TEST_F(SampleShopEndpointsTest, AnOfferForGemsIsPaidAndLeavesTheListWhenBoughtUp) {
+    const int gems = Amount("Premium money");
+    const int energy = Amount("Energy");
+    auto request = std::make_shared<BuySomethingRequest>();
+    request->offerID = 311;
+    auto answer = Post<EmptyResponse>("BuySomething.do", request);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Success, "true");
+    EXPECT_EQ(Amount("Premium money"), gems - 60);
+    EXPECT_GT(Amount("Energy"), energy);
+    auto shop = Post<ShowShopResponce>("/api/ShowShop", std::make_shared<SimpleData>());
+    ASSERT_TRUE(shop);
+    for (const auto& offer : shop->SpecialOffers)
+        if (offer.OfferID == 311) EXPECT_EQ(offer.BuyCount, 2);
+}
+
+}  // namespace
