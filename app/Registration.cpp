@@ -8,6 +8,7 @@
 #include "core/login/AccountPopups.h"
 #include "core/popups/AnswerPopups.h"
 #include "core/startup/LoadingScene.h"
+#include "shop/EconomySubsystem.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
 #include "widgets/WidgetsSubsystem.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     RegisterBattle();
     RegisterCampaign();
     RegisterShop();
+    RegisterEconomy();
     RegisterSocial();
 }
 
