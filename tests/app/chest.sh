@@ -37,8 +37,8 @@ expect "close PopupVip"
 send "wait 1"; send "click Chests"
 expect "popup PopupTreasures:*"
 send "wait 1"; send "screen"
-# Slot 1 counts down its chest; slot 2 is free; the player holds two wooden chests.
-expect "popup PopupTreasures:*Empty*"
+# Slot 1 counts down its chest, slot 2 is free, the others are locked; the player holds two wooden chests.
+expect "popup PopupTreasures:*Locked*VIP - 505*"
 pick "popup PopupTreasures:*" "Wooden chest*"; send "click $button"
 expect "popup PopupTreasureInfo:*"
 send "wait 1"; send "screen"

@@ -138,7 +138,7 @@ TEST_F(AchievementsTest, TheChainShowsEachKnownStepAgainstTheParentsProgressAndB
 TEST_F(AchievementsTest, DailyTasksShowProgressAndOnlyADoneOneCanBeClaimed) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Answer("api/ShowDailyTasks", R"({"Success":"true","Tasks":[
+    Answer("/api/ShowDailyTasks", R"({"Success":"true","Tasks":[
         {"Id":1,"Name":{"EN":"Win"},"Level":2,"Progress":{"Have":3,"Need":3},"RemainingTime":50},
         {"Id":2,"Name":{"EN":"Open"},"Progress":{"Have":0,"Need":1}},
         {"Id":3,"Name":{"EN":"Visit"}},
@@ -156,17 +156,17 @@ TEST_F(AchievementsTest, DailyTasksShowProgressAndOnlyADoneOneCanBeClaimed) {
     EXPECT_TRUE(Shown(rows[3]->CollectedText));
     EXPECT_FALSE(Shown(rows[3]->GetItButton));
 
-    Answer("api/ObtainDailyTask", R"({"Success":"false","Error":"No."})");
+    Answer("/api/ObtainDailyTask", R"({"Success":"false","Error":"No."})");
     rows[0]->GetItButton->onClick.Invoke();
     Settle();
-    EXPECT_EQ(Sent("api/ObtainDailyTask").at("taskID").as_int64(), 1);
-    EXPECT_EQ(Count("api/ShowDailyTasks"), 2u);  // reloaded although refused
+    EXPECT_EQ(Sent("/api/ObtainDailyTask").at("taskID").as_int64(), 1);
+    EXPECT_EQ(Count("/api/ShowDailyTasks"), 2u);  // reloaded although refused
 }
 
 TEST_F(AchievementsTest, AFailedListAnswerShowsNoRowsAndAbsentListsAreEmpty) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Answer("api/ShowDailyTasks",
+    Answer("/api/ShowDailyTasks",
            R"({"Success":"false","Error":"Later.","Bonuses":[{"Id":1,"DayNumber":1}],"Tasks":[{"Id":1}]})");
     popup->PopulateWithBonuses();
     Settle();
@@ -174,7 +174,7 @@ TEST_F(AchievementsTest, AFailedListAnswerShowsNoRowsAndAbsentListsAreEmpty) {
     popup->PopulateWithTasks();
     Settle();
     EXPECT_TRUE(popup->Rows().empty());
-    Answer("api/ShowDailyTasks", R"({"Success":"true","Bonuses":null})");
+    Answer("/api/ShowDailyTasks", R"({"Success":"true","Bonuses":null})");
     popup->PopulateWithBonuses();
     Settle();
     EXPECT_TRUE(popup->Rows().empty());
@@ -183,7 +183,7 @@ TEST_F(AchievementsTest, AFailedListAnswerShowsNoRowsAndAbsentListsAreEmpty) {
 TEST_F(AchievementsTest, BonusesOfferTheDailyClaimOnceAndPremiumOnesLeadByStateAndOpenTheirOffer) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Answer("api/ShowDailyTasks", R"({"Success":"true",
+    Answer("/api/ShowDailyTasks", R"({"Success":"true",
         "Bonuses":[{"Id":1,"DayNumber":3,"Obtained":false,"RemainingTime":100}],
         "PremiumBonuses":[{"Id":11,"Type":"P1","SpecialOffer":{"OfferID":301,"PurchaseID":"sub.gold"}},
                           {"Id":12,"Type":"P2"}]})");
@@ -200,13 +200,13 @@ TEST_F(AchievementsTest, BonusesOfferTheDailyClaimOnceAndPremiumOnesLeadByStateA
     EXPECT_EQ(rows[1]->AvatarText->text, "Every day");
     EXPECT_EQ(rows[1]->GetItButton->gameObject()->GetComponentInChildren<engine::Text>()->text, "ACTIVATE");
 
-    Answer("api/ObtainDailyBonus", R"({"Success":"true","Bonuses":[{"Id":1,"DayNumber":3,"Obtained":true}],
+    Answer("/api/ObtainDailyBonus", R"({"Success":"true","Bonuses":[{"Id":1,"DayNumber":3,"Obtained":true}],
         "PremiumBonuses":[{"Id":12,"Type":"P2"},{"Id":11,"Type":"P1","Activated":true,"DaysLeft":4}]})");
-    Answer("api/ShowDailyTasks", R"({"Success":"true","Bonuses":[{"Id":1,"DayNumber":3,"Obtained":true}],
+    Answer("/api/ShowDailyTasks", R"({"Success":"true","Bonuses":[{"Id":1,"DayNumber":3,"Obtained":true}],
         "PremiumBonuses":[{"Id":12,"Type":"P2"},{"Id":11,"Type":"P1","Activated":true,"DaysLeft":4}]})");
     rows[0]->GetItButton->onClick.Invoke();
     Settle();
-    EXPECT_EQ(Sent("api/ObtainDailyBonus").at("type").as_string(), "B");
+    EXPECT_EQ(Sent("/api/ObtainDailyBonus").at("type").as_string(), "B");
     rows = popup->Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(Shown(rows[0]->GetItButton));
@@ -215,7 +215,7 @@ TEST_F(AchievementsTest, BonusesOfferTheDailyClaimOnceAndPremiumOnesLeadByStateA
     EXPECT_EQ(rows[1]->AvatarText->text, "4 Days left");
     rows[1]->GetItButton->onClick.Invoke();
     Settle();
-    EXPECT_EQ(Sent("api/ObtainDailyBonus").at("type").as_string(), "P1");
+    EXPECT_EQ(Sent("/api/ObtainDailyBonus").at("type").as_string(), "P1");
 }
 
 TEST_F(AchievementsTest, APremiumBonusNotActiveOpensItsOfferAndClosesThePopup) {
@@ -228,7 +228,7 @@ TEST_F(AchievementsTest, APremiumBonusNotActiveOpensItsOfferAndClosesThePopup) {
     });
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Answer("api/ShowDailyTasks", R"({"Success":"true","PremiumBonuses":[
+    Answer("/api/ShowDailyTasks", R"({"Success":"true","PremiumBonuses":[
         {"Id":11,"Type":"P1","SpecialOffer":{"OfferID":301,"PurchaseID":"sub.gold"}}]})");
     popup->PopulateWithBonuses();
     Settle();
@@ -238,7 +238,7 @@ TEST_F(AchievementsTest, APremiumBonusNotActiveOpensItsOfferAndClosesThePopup) {
     EXPECT_EQ(Find<PopupAchievements>(), nullptr);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->OfferID, 301);
-    EXPECT_EQ(Count("api/ObtainDailyBonus"), 0u);
+    EXPECT_EQ(Count("/api/ObtainDailyBonus"), 0u);
     PopupAchievements::PopulateOfferInfo.Reset();
 }
 
@@ -288,7 +288,7 @@ TEST_F(AchievementsTest, NoRewardMailsShowsTheEmptyText) {
 TEST_F(AchievementsTest, AnAnswerForATabLeftBehindIsDropped) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Answer("api/ShowDailyTasks", R"({"Success":"true","Tasks":[{"Id":1,"Name":{"EN":"Win"}}]})");
+    Answer("/api/ShowDailyTasks", R"({"Success":"true","Tasks":[{"Id":1,"Name":{"EN":"Win"}}]})");
     popup->PopulateWithTasks();
     popup->PopulateWithAchievementInfo(true);  // before the tasks answer arrives
     Settle();

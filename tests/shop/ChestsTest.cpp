@@ -180,13 +180,13 @@ TEST_F(EconomyTest, OpeningBoxesFromTheInventorySendsThePickedCountOnceAndCloses
     popup->PopulateWithInfo(*Kestrune::Player::Instance().namedResources.Find("Wooden chest"), nullptr);
     EXPECT_EQ(popup->Rewards.size(), 2u);
     popup->Item->currentAmount->SetBaseValue(3);
-    Answer("api/UseItem", R"({"Success":"false","Error":"No."})");
+    Answer("/api/UseItem", R"({"Success":"false","Error":"No."})");
     popup->OkButton->onClick.Invoke();
     Settle();
     ASSERT_NE(Find<PopupOpenBox>(), nullptr);
-    EXPECT_EQ(Count("api/UseItem"), 1u);
-    EXPECT_EQ(Sent("api/UseItem").at("count").as_int64(), 3);
-    Answer("api/UseItem", R"({"Success":"true"})");
+    EXPECT_EQ(Count("/api/UseItem"), 1u);
+    EXPECT_EQ(Sent("/api/UseItem").at("count").as_int64(), 3);
+    Answer("/api/UseItem", R"({"Success":"true"})");
     popup->OkButton->onClick.Invoke();
     Settle();
     EXPECT_EQ(Find<PopupOpenBox>(), nullptr);

@@ -72,8 +72,10 @@ protected:
                   ItemType("Wooden chest", "BOX", box),
                   ItemType("Gift box", "BOX", R"({"OpenTime":0,"PlainRewards":[],"PossibleRewards":[]})"),
                   ItemType("vip", "OLD")})));
-        for (const char* ok : {"api/SlotOpen", "api/SlotUse", "api/UseItem", "ObtainAchievementReward.do",
-                               "api/ObtainDailyTask", "api/ObtainDailyBonus", "ObtainMailAttachments.do", "api/GetPlayer"})
+        // Endpoints written with a leading "/" reach the server with it.
+        for (const char* ok : {"api/SlotOpen", "api/SlotUse", "api/UseItem", "/api/UseItem", "ObtainAchievementReward.do",
+                               "/api/ObtainDailyTask", "/api/ObtainDailyBonus", "ObtainMailAttachments.do",
+                               "api/GetPlayer"})
             Answer(ok, R"({"Success":"true"})");
         Kestrune::GameController::Instance().LoadScene("City");
         ASSERT_TRUE(app.RunUntil([] { return Kestrune::GameController::Instance().scene() != nullptr; }));
