@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/net/IOManager.h"
+#include "engine/object/Transform.h"
 #include "engine/resources/Instantiate.h"
 #include "model/player/Player.h"
 #include "model/player/ResourceRuntime.h"
