@@ -400,26 +400,26 @@ engine::GameObject* BuildPopupAchievements() {
     tabs->IsTabsLinkedToOneContent = true;
     popup->tabController = tabs;
     engine::Ref<PopupAchievements> self(popup);
-    struct TabSpec {
+    struct TabEntry {
         const char* label;
         engine::Ref<engine::GameObject> PopupAchievements::*badge;
         std::function<void()> fill;
     };
-    const TabSpec specs[] = {
+    const TabEntry entries[] = {
         {"Tasks", &PopupAchievements::taskAlarmer, [self] { if (self) self->PopulateWithTasks(); }},
         {"Bonuses", &PopupAchievements::bonusesAlarmer, [self] { if (self) self->PopulateWithBonuses(); }},
         {"Achievements", &PopupAchievements::achievementsAlasmer,
          [self] { if (self) self->PopulateWithAchievementInfo(true); }},
         {"Rewards", &PopupAchievements::rewardsAlarmer, [self] { if (self) self->PopulateWithMailRewards(); }},
     };
-    for (const auto& spec : specs) {
-        engine::GameObject* tab = GUI::AddTemplateTab(tabs, spec.label);
+    for (const auto& entry : entries) {
+        engine::GameObject* tab = GUI::AddTemplateTab(tabs, entry.label);
         if (!tab) continue;
-        tab->name = spec.label;
-        if (auto* button = tab->GetComponent<engine::Button>()) button->onClick.AddPersistentListener(spec.fill);
-        popup->*spec.badge = Badge(tab);
+        tab->name = entry.label;
+        if (auto* button = tab->GetComponent<engine::Button>()) button->onClick.AddPersistentListener(entry.fill);
+        popup->*entry.badge = Badge(tab);
         // The city fetched the achievements before opening: their tab comes first.
-        if (std::string(spec.label) == "Achievements") tabs->currentTab = tab->transform();
+        if (std::string(entry.label) == "Achievements") tabs->currentTab = tab->transform();
     }
     auto* scroll = ui::Child(window, "Scroll", {0, -60}, {1300, 2100});
     auto* viewport = ui::Child(scroll, "Viewport", {0, 0}, {1300, 2100});
