@@ -191,7 +191,8 @@ SampleAnswer SlotUse(const json::object& data, SampleServer& server) {
     if (!player) return Refused(kExpired);
     const std::string box = Text(data, "resource");
     const int64_t number = Int(data, "slot");
-    const json::object* item = ItemType(StaticList(server, "MakeItemTypes.do.json"), box);
+    const json::array items = StaticList(server, "MakeItemTypes.do.json");
+    const json::object* item = ItemType(items, box);
     const json::value* props = item ? item->if_contains("BoxProperty") : nullptr;
     if (!item || Text(*item, "ResourceType") != "BOX" || !props || !props->is_object())
         return Refused(box + " is not a box.");
@@ -226,7 +227,8 @@ SampleAnswer SlotOpen(const json::object& data, SampleServer& server) {
     RefreshSlots(economy, *player);
     const int64_t cost = Int(*slot, "RemainingCost");
     if (Held(*player, "Premium money") < cost) return Refused("Not enough gems.");
-    const json::object* item = ItemType(StaticList(server, "MakeItemTypes.do.json"), box);
+    const json::array items = StaticList(server, "MakeItemTypes.do.json");
+    const json::object* item = ItemType(items, box);
     const json::value* props = item ? item->if_contains("BoxProperty") : nullptr;
     json::array obtained;
     Give(*player, "Premium money", -cost);
@@ -298,7 +300,8 @@ SampleAnswer ObtainAchievementReward(const json::object& data, SampleServer& ser
     int id = 0;
     json::object* player = SessionPlayer(data, server, &id);
     if (!player) return Refused(kExpired);
-    const json::object* a = ById(StaticList(server, "MakeAchievements.do.json"), "ID", Int(data, "achievementID"));
+    const json::array all = StaticList(server, "MakeAchievements.do.json");
+    const json::object* a = ById(all, "ID", Int(data, "achievementID"));
     if (!a) return Refused("No such achievement.");
     json::object& mine = ObjectIn(ObjectIn(Progress(server, id), "achievements"), std::to_string(Int(*a, "ID")));
     const bool obtained = mine.contains("obtained") && mine.at("obtained").is_bool() && mine.at("obtained").as_bool();
@@ -352,7 +355,8 @@ json::object DailyLists(SampleServer& server, int playerId) {
     // Today's bonus is the day after the last one taken, or the one taken today.
     const int64_t claimed = Int(mine, "bonusDays") - (takenToday ? 1 : 0);
     json::array bonuses;
-    if (const json::object* day = TodaysBonus(ListIn(economy, "DailyBonuses"), std::max<int64_t>(0, claimed)))
+    const json::array days = ListIn(economy, "DailyBonuses");
+    if (const json::object* day = TodaysBonus(days, std::max<int64_t>(0, claimed)))
         bonuses.push_back(json::object{{"Id", Int(*day, "Id")},
                                        {"DayNumber", Int(*day, "DayNumber")},
                                        {"Obtained", takenToday},
@@ -414,7 +418,8 @@ SampleAnswer ObtainDailyTask(const json::object& data, SampleServer& server) {
     int id = 0;
     json::object* player = SessionPlayer(data, server, &id);
     if (!player) return Refused(kExpired);
-    const json::object* task = ById(ListIn(Economy(server), "DailyTasks"), "Id", Int(data, "taskID"));
+    const json::array tasks = ListIn(Economy(server), "DailyTasks");
+    const json::object* task = ById(tasks, "Id", Int(data, "taskID"));
     if (!task) return Refused("No such task.");
     json::object& mine = ObjectIn(ObjectIn(Progress(server, id), "tasks"), std::to_string(Int(*task, "Id")));
     if (Flag(mine, "obtained")) return Refused("That reward was taken.");
@@ -433,7 +438,8 @@ SampleAnswer ObtainDailyBonus(const json::object& data, SampleServer& server) {
     if (Text(data, "type") != "B") return Refused("That premium bonus is not active.");
     json::object& mine = Progress(server, id);
     if (Text(mine, "bonusDay") == Today()) return Refused("Today's bonus was taken.");
-    const json::object* day = TodaysBonus(ListIn(Economy(server), "DailyBonuses"), Int(mine, "bonusDays"));
+    const json::array days = ListIn(Economy(server), "DailyBonuses");
+    const json::object* day = TodaysBonus(days, Int(mine, "bonusDays"));
     if (!day) return Refused("There is no daily bonus.");
     json::array obtained;
     Pay(*player, ListIn(*day, "Rewards"), obtained);
