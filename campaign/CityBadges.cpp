@@ -83,15 +83,9 @@ void CityScene::RefreshSummons() {
 
 void CityScene::SummonsArrived(const SummonTypes& answer) {
     if (!IOManager::ReadBooleanText(answer.Success).value_or(false)) return;
-    auto& types = Player::Instance().config().summonTypes;
+    SummonRuntime::UpdateList(Player::Instance().config().summonTypes, answer.Recruitments);
     std::vector<int> live;
-    for (const auto& summon : answer.Recruitments) {
-        const bool known = std::any_of(types.begin(), types.end(), [&](const auto& t) {
-            return t && t->RecruitmentType == summon.RecruitmentType;
-        });
-        if (!known) types.push_back(std::make_shared<SummonRuntime>(summon));
-        live.push_back(summon.Id);
-    }
+    for (const auto& summon : answer.Recruitments) live.push_back(summon.Id);
     auto old = ActivityFiles::Read(ActivityFiles::kSummons);
     ActivityNotification fresh = ActivityFiles::Rebuild(old.get(), live);
     ActivityFiles::Write(ActivityFiles::kSummons, fresh);

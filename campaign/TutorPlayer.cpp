@@ -1,6 +1,7 @@
 #include "campaign/TutorPlayer.h"
 
 #include "core/controller/GameController.h"
+#include "core/controller/Metric.h"
 #include "engine/log/Log.h"
 #include "engine/object/Persistent.h"
 #include "engine/services/Services.h"
@@ -16,7 +17,7 @@ void TutorPlayer::FirstStartTutor() {
 
 void TutorPlayer::StartTutorStash(std::shared_ptr<ResourceRuntime> card) {
     engine::Log::Write("TutorStarted");
-    engine::services::Services::Current().Analytics().ReportEvent("Tutor_Stash_started", {});
+    if (Metric* metric = GameController::Instance().metric.Get()) metric->SendSimpleEvent("Tutor_Stash_started");
     engine::Log::Write("TutorPlayer: the stash tutorial is not built yet; going to City");
     GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
 }

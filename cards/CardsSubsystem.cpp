@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "cards/CardLibraryScene.h"
 #include "cards/CardViewTemplates.h"
 #include "cards/PopupFindCard.h"
 #include "cards/PopupFullCardInfo.h"
+#include "cards/PopupSummonReward.h"
+#include "cards/SummoneScene.h"
 #include "core/controller/BaseScene.h"
 #include "core/hooks/AnswerHooks.h"
 #include "engine/ui/Button.h"
@@ -52,6 +55,9 @@ void RegisterCards() {
     RegisterCardViewTemplates();
     RegisterPopupFindCardTemplate();
     RegisterPopupFullCardInfoTemplates();
+    RegisterPopupSummonRewardTemplate();
+    SummoneScene::RegisterScene();
+    CardLibraryScene::RegisterScene();
     AnswerHooks::ShowFoundCard.Install(&ShowFoundCard);
     CardLinks::OpenCardInfo = &OpenCardInfo;
 }

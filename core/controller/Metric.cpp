@@ -1,38 +1,94 @@
 #include "core/controller/Metric.h"
 
-#include "engine/services/Services.h"
 #include "model/player/Player.h"
+#include "model/shop/RuntimeOfferLot.h"
+#include "model/shop/ShopRuntime.h"
+#include "records/SummonRecords.h"
 
 namespace Kestrune {
 namespace {
 
-std::int64_t StatValue(const Player& player, const std::string& name) {
+int EffectiveStat(const Player& player, const std::string& name) {
     const auto* stat = player.namedStats.Find(name);
-    return stat && *stat ? (*stat)->BaseValue() : 0;
+    return stat && *stat ? (*stat)->EffectiveValue() : -1;
 }
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-engine::services::Attributes Metric::PlayerAttributes() {
+Metric::SimpleEvent::SimpleEvent() {
     const Player& player = Player::Instance();
-    engine::services::Attributes attributes;
-    attributes.Set("playerName", {player.playerName()});
-    attributes.Set("playerId", {std::int64_t{player.playerId}});
-    attributes.Set("GemsAmount", {std::int64_t{player.gemsAmount()}});
-    attributes.Set("Level", {StatValue(player, "LEVEL")});
-    attributes.Set("VipLevel", {StatValue(player, "VIP")});
-    return attributes;
+    playerName = player.playerName();
+    playerId = player.playerId;
+    GemsAmount = player.gemsAmount();
+    Level = EffectiveStat(player, "LEVEL");
+    VipLevel = EffectiveStat(player, "VIP");
+}
+
+void Metric::SendSimpleEvent(const std::string& eventName) {
+    SimpleEvent record;
+    AddBuffer(eventName, &record);
 }
 
 void Metric::SendBattleEvent(const std::string& battleType, const std::string& opponentType, int opponentId,
                              bool isWin, int arenaId) {
-    auto attributes = PlayerAttributes();
-    attributes.Set("BattleType", {battleType});
-    attributes.Set("OpponentType", {opponentType});
-    attributes.Set("OpponentID", {std::int64_t{opponentId}});
-    attributes.Set("isWin", {std::string(isWin ? "True" : "False")});
-    if (arenaId > 0) attributes.Set("ArenaID", {std::int64_t{arenaId}});
-    engine::services::Services::Current().Analytics().ReportEvent("Battle", attributes);
+    const auto fill = [&](BattleStatisticEvent& record) {
+        record.BattleType = battleType;
+        record.OpponentType = opponentType;
+        record.OpponentID = opponentId;
+        record.isWin = TrueFalse(isWin);
+    };
+    if (arenaId > 0) {
+        ArenaStatisticEvent record;
+        fill(record);
+        record.ArenaID = arenaId;
+        AddBuffer("Battle", &record);
+        return;
+    }
+    BattleStatisticEvent record;
+    fill(record);
+    AddBuffer("Battle", &record);
+}
+
+void Metric::SendLevelUpEvent() {
+    LevelUpEvent record;
+    AddBuffer("LevelUp", &record);
+}
+
+void Metric::SendSummonEvent(int id, const std::string& name, const SummonResponse& response) {
+    SummonEvent record;
+    record.SummonID = id;
+    record.SummonName = name;
+    for (const ResourceData& reward : response.SummonedRewards)
+        record.CardsTypes.push_back(reward.CardTypeID > 0 ? std::to_string(reward.CardTypeID) : reward.Type);
+    AddBuffer(kSummonEvent, &record);
+}
+
+void Metric::SendShopEvent(int lotId, const std::string& lotDescription, const ShopRuntime& shop, bool success) {
+    ShopPurchaseEvent record;
+    record.ShopId = shop.Id;
+    record.LotId = lotId;
+    record.LotName = lotDescription;
+    record.Success = success;
+    AddBuffer("PurchasedShopLot", &record);
+}
+
+void Metric::SendStartPurchase(const Shop::RuntimeOfferLot& lot) {
+    StartPurchaseEvent record;
+    record.offerID = lot.OfferID;
+    record.purchaseId = lot.purchaseID;
+    record.Name = lot.name;
+    AddBuffer("PurchaseOffer_Start", &record);
+}
+
+void Metric::SendFinishPurchase(const Shop::RuntimeOfferLot& lot, bool isSuccess) {
+    FinishPurchaseEvent record;
+    record.offerID = lot.OfferID;
+    record.purchaseId = lot.purchaseID;
+    record.Name = lot.name;
+    record.isSuccess = TrueFalse(isSuccess);
+    AddBuffer("PurchaseOffer_Finish", &record);
 }
 
 }  // namespace Kestrune

@@ -7,6 +7,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/controller/GameController.h"
+#include "core/controller/Metric.h"
 #include "core/login/Credentials.h"
 #include "core/login/PopupLogin.h"
 #include "core/login/PopupSignup.h"
@@ -46,8 +47,8 @@ bool IsBlank(const std::string& text) {
 void LoginHandler::Awake() {
     isLoginDone.AddListener([](bool success) {
         if (!success) return;
-        engine::services::Services::Current().Analytics().ReportEvent(
-            "LoginWithName " + Player::Instance().playerName(), {});
+        if (Metric* metric = GameController::Instance().metric.Get())
+            metric->SendSimpleEvent("LoginWithName " + Player::Instance().playerName());
     });
 }
 

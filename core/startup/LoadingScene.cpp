@@ -10,6 +10,7 @@
 
 #include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
+#include "core/controller/Metric.h"
 #include "core/controller/Localisation.h"
 #include "core/controller/SceneBuild.h"
 #include "core/login/AccountPopups.h"
@@ -40,7 +41,7 @@ std::string SystemLanguageCode() {
 
 // The analytics sender of simple events.
 void SendSimpleEvent(const std::string& name) {
-    engine::services::Services::Current().Analytics().ReportEvent(name, {});
+    if (Metric* metric = GameController::Instance().metric.Get()) metric->SendSimpleEvent(name);
 }
 
 std::optional<LoginType> ReadLoginType(const std::string& name) {

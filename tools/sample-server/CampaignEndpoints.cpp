@@ -55,7 +55,6 @@ void RegisterCampaignEndpoints(SampleServer& server) {
     server.OnPost("api/ShowEvents", ListAnswer("events.json", "Events"));
     server.OnPost("api/ShowEvent", ShowEvent);
     server.OnPost("api/ShowArenas", ListAnswer("arenas.json", "Arenas"));
-    server.OnPost("api/ShowRecruitments", ListAnswer("recruitments.json", "Recruitments"));
     server.OnPost("ShowAchievements.do", ListAnswer("achievements.json", "Achievements", true));
 }
 

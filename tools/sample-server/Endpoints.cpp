@@ -10,6 +10,7 @@
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/SummonEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -24,6 +25,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
     RegisterEconomyEndpoints(server);
+    RegisterSummonEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
