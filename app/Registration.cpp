@@ -7,6 +7,7 @@
 #include "core/controller/CoreTemplates.h"
 #include "core/login/AccountPopups.h"
 #include "core/popups/AnswerPopups.h"
+#include "core/popups/PopupSettings.h"
 #include "core/startup/LoadingScene.h"
 #include "shop/EconomySubsystem.h"
 #include "shop/ShopSubsystem.h"
@@ -19,6 +20,7 @@ void RegisterGame() {
     RegisterCoreTemplates();
     RegisterAccountPopupTemplates();
     RegisterAnswerPopupTemplates();
+    RegisterSettingsTemplates();
     LoadingScene::RegisterScene();
     RegisterWidgets();
     RegisterCards();

@@ -8,6 +8,7 @@
 #include "armies/ShardsManager.h"
 #include "armies/StashManager.h"
 #include "cards/PopupFullCardInfo.h"
+#include "cards/PopupPetInBarracks.h"
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/controller/UiFade.h"
@@ -58,8 +59,9 @@ void DestroyChildren(engine::GameObject* parent) {
 }
 
 void OpenPetInfo(BaseScene& scene, std::shared_ptr<CardRuntime> card, bool evolvePage) {
+    using ::Orvenna_Main::Scripts::Popups::PopupPetInBarracks;
     engine::Ref<BaseScene> sceneRef(&scene);
-    scene.OpenPopup<Popup>("PopupPetInfo", [sceneRef, card, evolvePage](Popup* popup) {
+    scene.OpenPopup<PopupPetInBarracks>("PopupPetInfo", [sceneRef, card, evolvePage](PopupPetInBarracks* popup) {
         if (!popup || !sceneRef) return;
         if (auto* panel = sceneRef->panelCanvasGroup.Get()) {
             panel->interactable = false;
@@ -71,8 +73,10 @@ void OpenPetInfo(BaseScene& scene, std::shared_ptr<CardRuntime> card, bool evolv
                 if (panelRef) panelRef->gameObject()->SetActive(true);
             });
         }
-        engine::Log::Write(std::string("Barracks: the pet popup shows ") + (card ? card->Name() : "") +
-                           (evolvePage ? " on its evolve page" : " on its info page"));
+        popup->PopulateWithInfo(card);
+        engine::Button* page = evolvePage ? popup->evolveButton.Get() : popup->infoButton.Get();
+        if (page) page->onClick.Invoke();
+        if (popup->tabs && page) popup->tabs->currentTab = page->transform();
     });
 }
 

@@ -24,8 +24,8 @@ void AddCardTabs(BarracksScene* scene, GUI::TabController* bar, engine::GameObje
 // The card popups' reload of the reserve list and the army tab after a disenchant.
 void RegisterBarracksCardTabs();
 
-// The pet popup ("PopupPetInfo"): the scene's main panel fades out while it is open and comes
-// back when it closes. evolvePage asks for the evolve page, else the info page.
+// The pet popup ("PopupPetInfo") filled with the card: the scene's main panel fades out while it
+// is open and comes back when it closes. evolvePage asks for the evolve page, else the info page.
 void OpenPetInfo(BaseScene& scene, std::shared_ptr<CardRuntime> card, bool evolvePage);
 // A card info popup is open and not closing.
 bool CardInfoOpen();

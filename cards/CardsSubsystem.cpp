@@ -4,10 +4,12 @@
 
 #include "cards/CardLibraryScene.h"
 #include "cards/CardViewTemplates.h"
+#include "cards/PopupDefender.h"
 #include "cards/PopupFindCard.h"
 #include "cards/PopupFullCardInfo.h"
 #include "cards/PopupSummonReward.h"
 #include "cards/SummoneScene.h"
+#include "cards/PopupPetInBarracks.h"
 #include "core/controller/BaseScene.h"
 #include "core/hooks/AnswerHooks.h"
 #include "engine/ui/Button.h"
@@ -58,6 +60,8 @@ void RegisterCards() {
     RegisterPopupSummonRewardTemplate();
     SummoneScene::RegisterScene();
     CardLibraryScene::RegisterScene();
+    RegisterPopupPetInfoTemplate();
+    RegisterPopupDefenderTemplate();
     AnswerHooks::ShowFoundCard.Install(&ShowFoundCard);
     CardLinks::OpenCardInfo = &OpenCardInfo;
 }

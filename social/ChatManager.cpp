@@ -101,6 +101,14 @@ void ChatManager::Disconnected(const std::string& why) {
     tc.reset();
 }
 
+void ChatManager::CloseChat() {
+    if (!tc) return;
+    engine::Log::Write("ChatManager: the player left; closing the chat connection");
+    tc->Close();
+    tc.reset();
+    chatMesseges.clear();
+}
+
 void ChatManager::Update() {
     ReceiveChatMessage();
     // Another player logged in on this device: the link must speak for the new one.

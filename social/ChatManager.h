@@ -47,6 +47,9 @@ public:
     void SendMessage(const std::string& text);
     void MiniChatForceUpdate();
     void OpenPopUpChat();
+    // The player left: the connection closes and its messages go; the next logged-in player's
+    // StartChat connects again.
+    void CloseChat();
 
     // One connection attempt: reports whether it is connected, then asks for the channels.
     engine::Task LoginTOChat(std::function<void(bool)> answer);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "campaign/CityTargets.h"
+#include "cards/BossPlatform.h"
+#include "cards/DefenderShards.h"
 #include "core/controller/GameController.h"
 #include "core/controller/SceneBuild.h"
 #include "core/controller/UiBuild.h"
@@ -217,15 +219,14 @@ void GuildScene::RegisterScene() {
             if (self) self->ShowGuildShop();
         });
 
-        auto* panel = ui::Stretched(frame.panel, "DefenderShards");
-        scene->_shardsCanvas = panel->AddComponent<engine::CanvasGroup>();
-        scene->_shardsCanvas->alpha = 0;
-        scene->_shardsCanvas->interactable = false;
-        scene->_shardsCanvas->blocksRaycasts = false;
-        ui::AddImage(panel, {0.08f, 0.08f, 0.1f, 1});
-        ui::AddText(ui::Child(panel, "Title", {0, 1100}, {900, 120}), "Guild Defenders", 64);
-        scene->_shardsClose = AddButton(panel, "closeButton", {560, 1180}, "X", {130, 130});
-        scene->_shardsPanel = panel;
-        panel->SetActive(false);
+        // The stage of the defender popup: camera 0 is the hall's view.
+        auto* stage = BossPlatform::Build(scene->gameObject(), "BossPlatform", 3);
+        stage->SetCamera(0);
+        auto* shards = DefenderShards::Build(frame.panel, "DefenderShards");
+        shards->BossPlatform = stage;
+        scene->_shardsCanvas = shards->shardsPanelCanvas;
+        scene->_shardsClose = shards->closeButton;
+        scene->_shardsPanel = shards->gameObject();
+        shards->gameObject()->SetActive(false);
     });
 }

@@ -26,6 +26,9 @@ void RegisterSocial() {
             chat.ShowChat(false);
         }
     });
+    ChatHooks::CloseChat.Install([] {
+        if (auto* chat = ChatManager::Find()) chat->CloseChat();
+    });
 }
 
 }  // namespace Kestrune

@@ -6,6 +6,7 @@
 #include "core/controller/UiBuild.h"
 #include "core/hooks/AnswerHooks.h"
 #include "core/popups/PopupFrame.h"
+#include "core/popups/PopupSelectFromGrid.h"
 #include "engine/resources/Resources.h"
 #include "widgets/Pool.h"
 #include "widgets/PopupInventory.h"
@@ -45,6 +46,12 @@ void RegisterWidgets() {
         if (!icon) return false;
         icon->PopulateWithInfo(std::move(resource), false, false, true, true, true);
         icon->ShowBackground(false);
+        return true;
+    });
+    PopupSelectFromGrid::PopulateAvatarTile.Install([](engine::GameObject* tile, const Avatar& avatar) {
+        auto* icon = tile ? tile->GetComponent<UI_ResourceIcon>() : nullptr;
+        if (!icon) return false;
+        icon->PopulateWithAvatarInfo(avatar);
         return true;
     });
     PopupFrame::FillRewardIcon.Install([](engine::GameObject* go, std::shared_ptr<ResourceRuntime> resource, bool asItem) {

@@ -9,4 +9,6 @@ engine::Hook<void(BaseScene&, bool)> ChatHooks::CheckChat{[](BaseScene&, bool ne
                               : "ChatManager: the chat is not built yet; would hide the chat window");
 }};
 
+engine::Hook<void()> ChatHooks::CloseChat{[] {}};
+
 }  // namespace Kestrune

@@ -12,6 +12,8 @@ struct ChatHooks {
     // The scene needs the chat (connect when logged in, show its window on the scene) or not
     // (hide the window).
     static engine::Hook<void(BaseScene& scene, bool needed)> CheckChat;
+    // The player left the account: close the chat connection, when there is one.
+    static engine::Hook<void()> CloseChat;
 };
 
 }  // namespace Kestrune

@@ -62,18 +62,24 @@ void PopupPlayerName::ShowNameRefused() {
 }
 
 void PopupPlayerName::RenameStep() {
-    if (CloseButton) CloseButton->gameObject()->SetActive(false);
     std::string name = PlayerName ? PlayerName->text() : std::string();
     if (!Kestrune::AccountPopups::IsNameAccepted(name)) {
         ShowNameRefused();
         return;
     }
+    // Closing is blocked only while the request is out; a refusal gives the way out back.
+    engine::GameObject* close = CloseButton ? CloseButton->gameObject() : nullptr;
+    const bool closable = close && close->activeSelf();
+    if (close) close->SetActive(false);
     auto request = std::make_shared<ChangeNameData>();
     request->name = name;
     engine::Ref<PopupPlayerName> self(this);
     Kestrune::IOManager::Instance().SendNewRequest<EmptyResponse>(
-        "/api/ChangePlayerName", request, [self](std::shared_ptr<EmptyResponse> answer) {
-            if (!Kestrune::IOManager::ReadBooleanText(answer->Success).value_or(false)) return;
+        "/api/ChangePlayerName", request, [self, closable](std::shared_ptr<EmptyResponse> answer) {
+            if (!Kestrune::IOManager::ReadBooleanText(answer->Success).value_or(false)) {
+                if (self && self->CloseButton) self->CloseButton->gameObject()->SetActive(closable);
+                return;
+            }
             // An answer without its player block leaves the name as it was.
             if (answer->Player) Kestrune::Player::Instance().SetPlayerName(answer->Player->Name);
             if (self) self->Close();

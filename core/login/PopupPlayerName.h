@@ -33,8 +33,9 @@ public:
     void Update() override;  // keeps the paid button's clickability in step with the player's gems
 
 private:
-    // Hides the close button; refuses a short name; else sends "/api/ChangePlayerName" and, on
-    // success, takes the answer's name and closes.
+    // Refuses a short name; else sends "/api/ChangePlayerName" with the close button hidden while
+    // it is out and, on success, takes the answer's name and closes; a refusal shows the close
+    // button again as it was.
     void RenameStep();
 
     bool paidRename_ = false;

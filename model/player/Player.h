@@ -95,7 +95,7 @@ public:
     std::vector<std::shared_ptr<DailyTask>> CurrentDailyTasks;
     std::vector<std::shared_ptr<TreasureSlotRuntime>> TreasureSlots;  // slot numbers 1 to MaxTreasureSlotsAmount
     engine::Event<> DefaultArmyChanged;
-    bool isLoggedIn = false;  // set by the first successful login, never cleared
+    bool isLoggedIn = false;  // set by a successful login, cleared when the player leaves the account
     int MaxArmies = 5;        // army slots in total
     // Every resource the player can hold, by item-type key, in the order they were added.
     engine::json::OrderedMap<std::shared_ptr<ResourceRuntime>> namedResources;

@@ -26,14 +26,14 @@ expect "scene City"
 send "wait 2"; send "screen"
 expect "scene City:*[[]Shop[]]*"
 # Every building a player can press, as screen lists them; the comics and the wisps come later,
-# the barracks, the guild hall, the altar and the gallery leave the city, the mailbox and the chat
+# the barracks, the guild hall, the altar and the gallery leave the city, the mailbox, settings and the chat
 # popup cover it and the inventory opens over it (their own tests play them).
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
     [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Mail" ||
         "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
-    [[ "$b" == "Altar" || "$b" == "Gallery" ]] && continue
+    [[ "$b" == "Altar" || "$b" == "Gallery" || "$b" == "Settings" ]] && continue
     send "click $b"; send "wait 1"
     pressed=$((pressed + 1))
 done < <(grep -o '\[[^]]*\]' <<<"$matched")

@@ -11,6 +11,7 @@
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 #include "tools/sample-server/SummonEndpoints.h"
+#include "tools/sample-server/SettingsEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -26,6 +27,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterBattleEndpoints(server);
     RegisterEconomyEndpoints(server);
     RegisterSummonEndpoints(server);
+    RegisterSettingsEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
