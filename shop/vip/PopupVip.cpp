@@ -33,7 +33,7 @@ void VipLevelUI::PopulateWithInfo(const Kestrune::VipLevelStatic& data) {
     const auto& tr = [](const char* key) { return GameController::Instance().GetTranslate(key); };
     if (titleText) titleText->SetText(player.config().Localised(data.NameLoc));
     const auto* vip = player.namedResources.Find("vip");
-    const bool has = vip && *vip;
+    const bool has = vip && *vip && (*vip)->Amount() > 0;  // none held is not having it
     const int points = has ? (*vip)->Amount() : 0;
     if (collectedText) collectedText->SetActive(has && points >= data.Points);
     if (progress) {
