@@ -22,7 +22,7 @@ std::string Strings(int id, int progress, bool obtained) {
            (obtained ? "true" : "false") + R"(","mark":"m"})";
 }
 
-TEST(SortAchievementsTest, NearestToDoneFirstAndCollectedLast) {
+TEST_F(EconomyTest, AchievementsSortNearestToDoneFirstAndCollectedLast) {
     auto make = [](int needed, int progress, bool collected) {
         auto a = std::make_shared<Kestrune::AchievementRuntime>(AchievementData{.Count = needed}, progress);
         a->Collected = collected;

@@ -54,12 +54,12 @@ TEST_F(ChestsTest, SlotsShowBoxesCountdownsPricesAndLocks) {
 
 TEST_F(ChestsTest, AReadyChestWithAPriceLeftStaysFreeAndACountdownReachingZeroTurnsFree) {
     // The server still names a price for a box whose time is up: the free look wins.
-    SetPlayer("[]", Join({Slot(1, "Wooden chest", 0, 12), Slot(2, "Wooden chest", 2, 3)}));
+    SetPlayer("[]", Join({Slot(1, "Wooden chest", 0, 12), Slot(2, "Wooden chest", 30, 3)}));
     ASSERT_NE(OpenOne<PopupTreasures>("PopupTreasures"), nullptr);
     EXPECT_EQ(ClaimText(1), "Free");
     EXPECT_EQ(ClaimText(2), "3");
     // The registered timer ticks while the popup is open.
-    app.Advance(3);
+    app.Advance(31);
     app.Step();
     EXPECT_EQ(ClaimText(2), "Free");
     EXPECT_TRUE(Shown(Widget(2).Shine));
