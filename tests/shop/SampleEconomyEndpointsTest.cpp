@@ -29,6 +29,12 @@ protected:
         request->slot = slot;
         return Ok("api/SlotUse", request);
     }
+    // The older answers carry no player block: the client refreshes the player to see their effect.
+    void Refresh() {
+        bool done = false;
+        Kestrune::IOManager::Instance().UpdatePlayerState([&](bool) { done = true; });
+        ASSERT_TRUE(Wait(done));
+    }
     bool Open(int slot) {
         auto request = std::make_shared<OpenBoxInSlotRequest>();
         request->slot = slot;
@@ -63,6 +69,7 @@ TEST_F(SampleEconomyEndpointsTest, AReachedAchievementPaysOnceAndItsChainIsItsTy
     ASSERT_EQ(list->Achievements.size(), 6u);
     EXPECT_EQ(list->Achievements[0].id, "1001");
     EXPECT_EQ(list->Achievements[0].progress, "10");
+    Refresh();
     EXPECT_EQ(ThePlayer().Notification.Achievements, 1);
 
     auto chain = std::make_shared<AchievementChainData>();
@@ -76,10 +83,12 @@ TEST_F(SampleEconomyEndpointsTest, AReachedAchievementPaysOnceAndItsChainIsItsTy
     claim->achievementID = 1001;
     const int gold = Amount("Money");
     EXPECT_TRUE(Ok<EmptyResponseOld>("ObtainAchievementReward.do", claim));
+    Refresh();
     EXPECT_EQ(Amount("Money"), gold + 1000);
     EXPECT_FALSE(Ok<EmptyResponseOld>("ObtainAchievementReward.do", claim));
     claim->achievementID = 1003;  // 4 of 20
     EXPECT_FALSE(Ok<EmptyResponseOld>("ObtainAchievementReward.do", claim));
+    Refresh();
     EXPECT_EQ(ThePlayer().Notification.Achievements, 0);
 }
 
