@@ -117,6 +117,8 @@ void PopupTreasures::DrawSlot(TreasureSlotContainer& widget) {
     }
     icon->transform()->localPosition = {0, 0, 0};
     icon->transform()->localScale = {1.3f, 1.3f, 1.3f};
+    // The enlarged box reaches over the claim button: keep the button on top, where it takes the press.
+    if (widget.claimButton) widget.claimButton->transform()->SetAsLastSibling();
     FillBoxIcon(*icon, slot->Resource);
     if (icon->indicator && icon->indicator->NameText) {
         auto* view = icon->indicator->NameText->gameObject()->AddComponent<::Orvenna_Main::TimerUI>();
