@@ -9,6 +9,7 @@
 #include "core/popups/AnswerPopups.h"
 #include "core/popups/PopupSettings.h"
 #include "core/startup/LoadingScene.h"
+#include "shop/EconomySubsystem.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
 #include "widgets/WidgetsSubsystem.h"
@@ -27,6 +28,7 @@ void RegisterGame() {
     RegisterBattle();
     RegisterCampaign();
     RegisterShop();
+    RegisterEconomy();
     RegisterSocial();
 }
 

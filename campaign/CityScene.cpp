@@ -166,9 +166,7 @@ void CityScene::OnAchievmentsClick() {
     IOManager::Instance().SendNewRequest<AchievementsResponse>(
         "ShowAchievements.do", std::make_shared<SimpleData>(), [self](std::shared_ptr<AchievementsResponse> answer) {
             if (!IOManager::ReadBooleanText(answer->Success).value_or(false)) return;
-            auto& achievements = Player::Instance().Achievments;
-            achievements.clear();
-            for (const auto& a : answer->Achievements) achievements.push_back(std::make_shared<AchievementRuntime>(a));
+            AchievementRuntime::ReplaceList(Player::Instance().Achievments, answer->Achievements);
             if (self) CityTargets::OpenPopup(*self, "PopupAchievements", "the achievements");
         });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Wire records of the shop that the static data carries: gem packs and offers, VIP levels and
-// achievements. Members beyond these are read by the shop when it lands.
+// achievements.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,18 +46,42 @@ KESTRUNE_RECORD(ShopLotData, (),
 
 // A static achievement of "MakeAchievements.do".
 struct AchievementData {
+    int AdditionIntData = 0;  // not read
+    int Count = 0;            // amount needed
+    Kestrune::LocalizedText Description;
+    std::string GraphicPartName;
     int ID = 0;
+    int Level = 0;
+    std::string Mark;
+    Kestrune::LocalizedText Name;
+    std::vector<Kestrune::ResourceStringData> Rewards;
+    std::string Type;
 };
-KESTRUNE_RECORD(AchievementData, (), (ID));
+KESTRUNE_RECORD(AchievementData, (),
+                (AdditionIntData, Count, Description, GraphicPartName, ID, Level, Mark, Name, Rewards, Type));
 
 namespace Kestrune {
 
 // A VIP level of "MakeVips.do".
 struct VipLevelStatic {
-    int Number = 0;  // the level, as the player's "VIP" stat reads
+    int ID = 0;      // shown on the treasure slots as the level needed
+    int Number = 0;  // the level, as the player's "VIP" stat reads; 0 is no VIP
+    int Points = 0;  // VIP points needed
+    std::string GraphicPartName;
+    LocalizedText NameLoc;
+    LocalizedText DescriptionLoc;
+    int OpenArmy = 0;  // army slot opened (0: none)
+    int OpenSlot = 0;  // treasure slot opened (0: none)
     bool OpenArenaBerserk = false;
+    bool OpenLocationRaid = false;
+    int BonusFatigue = 0;     // to maximum mana
+    int BonusEndurance = 0;   // to maximum energy
+    int BonusDisenchant = 0;  // percent of dust
+    std::vector<ResourceData> Rewards;
 };
-KESTRUNE_RECORD(VipLevelStatic, (), (Number, OpenArenaBerserk));
+KESTRUNE_RECORD(VipLevelStatic, (),
+                (ID, Number, Points, GraphicPartName, NameLoc, DescriptionLoc, OpenArmy, OpenSlot, OpenArenaBerserk,
+                 OpenLocationRaid, BonusFatigue, BonusEndurance, BonusDisenchant, Rewards));
 
 }  // namespace Kestrune
 

@@ -18,11 +18,14 @@ void PopupOpenBox::PopulateWithInfo(std::shared_ptr<ResourceRuntime> box,
     if (!box) return;
     if (Item) Item->PopulateData(box);
     const auto& props = box->BoxProperties;
-    if (RewardsContent && props) {
+    if (Content && props) {
         for (const auto* list : {&props->PlainRewards, &props->PossibleRewards})
             for (const auto& reward : *list)
-                if (auto* icon = engine::Instantiate<RewardIconUI>(rewardIcon, RewardsContent->transform()))
-                    icon->PopulateWithInfo(std::make_shared<ResourceRuntime>(reward));
+                if (auto* icon = engine::Instantiate<RewardIconUI>(rewardIcon, Content->transform())) {
+                    auto resource = std::make_shared<ResourceRuntime>(reward);
+                    icon->PopulateWithInfo(resource);
+                    Rewards.push_back(std::move(resource));
+                }
     }
     if (descriptionText) descriptionText->SetText(box->description);
     if (rewardText) {
@@ -63,14 +66,15 @@ engine::GameObject* BuildPopupOpenBox() {
     popup->Item = GUI::ResourceWithCounter::Build(window, "Item");
     popup->Item->transform()->localPosition = {0, 230, 0};
     popup->rewardText = UiBuild::AddText(UiBuild::Child(window, "RewardText", {0, -60}, {1200, 80}), "", 40);
-    popup->RewardsContent = PopupFrame::AddRewardRow(window, "RewardsContent", {0, -260}, {1200, 300})->gameObject();
+    popup->Content = PopupFrame::AddRewardRow(window, "RewardsContent", {0, -260}, {1200, 300})->gameObject();
     popup->rewardIcon = engine::Resources::Load("Widgets/RewardIcon");
     popup->OkButton = PopupFrame::AddButton(window, "OkButton", {0, -540}, "OK");
     auto* exit = UiBuild::Child(window, "ExitButton", {580, 580}, {110, 110});
     UiBuild::AddImage(exit, {0.55f, 0.36f, 0.12f, 1});
     UiBuild::AddText(UiBuild::Child(exit, "Text", {0, 0}, {100, 100}), "X", 56);
     engine::Ref<PopupOpenBox> self(popup);
-    exit->AddComponent<engine::Button>()->onClick.AddListener([self] {
+    popup->CloseButton = exit->AddComponent<engine::Button>();
+    popup->CloseButton->onClick.AddListener([self] {
         if (self && !self->IsClosed()) self->Close();
     });
     return root;

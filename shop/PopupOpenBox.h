@@ -4,6 +4,7 @@
 // It closes only when the answer's Success reads true. Filled once per opening. Main loop only.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/popups/Popup.h"
 #include "engine/object/GameObject.h"
@@ -17,7 +18,9 @@
 class PopupOpenBox : public Popup {
 public:
     engine::Ref<Kestrune::GUI::ResourceWithCounter> Item;  // the amount picker
-    engine::Ref<engine::GameObject> RewardsContent;
+    engine::Ref<engine::Button> CloseButton;
+    engine::Ref<engine::GameObject> Content;  // the reward icons
+    std::vector<std::shared_ptr<Kestrune::ResourceRuntime>> Rewards;  // the rewards shown
     engine::Template rewardIcon;  // a RewardIconUI
     engine::Ref<engine::Text> descriptionText;
     engine::Ref<engine::Text> rewardText;

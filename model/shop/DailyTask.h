@@ -1,8 +1,4 @@
 #pragma once
-// A daily task, bonus or premium bonus; the daily screens fill it. The player holds two empty ones
-// from the start.
-namespace Kestrune {
-
-class DailyTask {};
-
-}  // namespace Kestrune
+// A daily task, bonus or premium bonus is its wire record; the player holds two empty ones from
+// the start.
+#include "records/EconomyRecords.h"

@@ -11,6 +11,7 @@
 #include "engine/resources/Instantiate.h"
 #include "model/player/ResourceRuntime.h"
 #include "social/ChatLine.h"
+#include "shop/achievements/AchievementUI.h"
 #include "social/mail/PopupWriteNewMail.h"
 #include "widgets/RewardIconUI.h"
 
@@ -210,22 +211,6 @@ void NewsMail::GetFullMail(size_t index) {
 
 // ---- rewards
 
-void RewardMailRow::PopulateWithInfo(const MailData& mail) {
-    if (header) header->text = EscapeMarkup(mail.Header);
-    if (rewardLabel) rewardLabel->text = Kestrune::GameController::Instance().GetTranslate("Your Reward is:");
-    if (senderName) senderName->text = EscapeMarkup(mail.FromName);
-    if (senderIcon)
-        if (auto* graphics = Kestrune::GameController::Instance().graphics()) {
-            Kestrune::ImageArt art = graphics->GetIconUI(mail.FromGaraphicPartName);
-            senderIcon->sprite = art.picture;
-            senderIcon->material = art.material;
-        }
-    if (!rewardsContent) return;
-    for (const auto& a : mail.Attachments)
-        if (auto* icon = engine::Instantiate<RewardIconUI>(rewardIcon, rewardsContent.Get()))
-            icon->PopulateWithInfo(std::make_shared<Kestrune::ResourceRuntime>(a));
-}
-
 void RewardsMail::GetRewardsMails() {
     engine::Ref<RewardsMail> self(this);
     SendCheckMail(false, [self](std::shared_ptr<CheckMailsResponse> answer) {
@@ -238,12 +223,12 @@ void RewardsMail::GetRewardsMails() {
 
 void RewardsMail::AddRow(size_t index, bool) {
     if (!GridParent) return;
-    auto* row = engine::Instantiate<RewardMailRow>(rewardRow, GridParent.Get());
+    auto* row = engine::Instantiate<Kestrune::Orvenna_Main::Scripts::GUI::AchievementUI>(rewardRow, GridParent.Get());
     if (!row) return;
     row->PopulateWithInfo(mails[index]);
     engine::Ref<RewardsMail> self(this);
-    if (row->getButton)
-        row->getButton->onClick.AddListener([self, id = mails[index].Id] { if (self) self->GetRewardsFromMail(id); });
+    if (row->GetItButton)
+        row->GetItButton->onClick.AddListener([self, id = mails[index].Id] { if (self) self->GetRewardsFromMail(id); });
     rows.emplace_back(row->gameObject());
 }
 

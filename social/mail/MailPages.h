@@ -95,26 +95,11 @@ protected:
     void OnRow(size_t index, MailInboxPrefab&) override { GetFullMail(index); }
 };
 
-// The reward row: subject, "Your Reward is:", the sender's avatar and name, the attachments and a
-// get-it button.
-class RewardMailRow : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> header;
-    engine::Ref<engine::Text> rewardLabel;
-    engine::Ref<engine::Image> senderIcon;
-    engine::Ref<engine::Text> senderName;
-    engine::Ref<engine::Transform> rewardsContent;
-    engine::Template rewardIcon;
-    engine::Ref<engine::Button> getButton;
-
-    void PopulateWithInfo(const Kestrune::Mail::MailData& mail);
-};
-
 class RewardsMail : public MailPage {
 public:
     engine::Ref<engine::Text> RewardMailsBower;
     engine::Ref<engine::Button> GetAllTheRewards;
-    engine::Template rewardRow;
+    engine::Template rewardRow;  // an achievements row (AchievementUI)
 
     void GetRewardsMails();
     void GetRewardsFromMail(const std::string& mailId);

@@ -54,6 +54,5 @@ private:
 namespace Kestrune::MailTemplates {
 constexpr const char* kPreviewRow = "_Mail/MailInboxPrefab";
 constexpr const char* kFullMail = "_Mail/MailFullPrefab";
-constexpr const char* kRewardRow = "_Mail/RewardMailRow";
 void RegisterMailViewTemplates();
 }  // namespace Kestrune::MailTemplates

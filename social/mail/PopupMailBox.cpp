@@ -9,6 +9,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "shop/achievements/AchievementUI.h"
 #include "social/mail/MailPages.h"
 #include "social/mail/PopupWriteNewMail.h"
 #include "widgets/TabController.h"
@@ -62,24 +63,6 @@ engine::Text* Counter(engine::GameObject* page, const char* name, engine::Vector
     return AccountPopups::AddLabel(page, name, at, {300, 60}, "0", 34);
 }
 
-engine::GameObject* BuildRewardRow() {
-    auto* root = engine::GameObject::CreateUI("RewardMailRow");
-    root->rectTransform()->sizeDelta = {1300, 300};
-    ui::AddImage(root, ui::kWindow);
-    auto* row = root->AddComponent<RewardMailRow>();
-    row->header = ui::AddText(ui::Child(root, "Header", {100, 110}, {1000, 60}), "", 40);
-    row->rewardLabel = ui::AddText(ui::Child(root, "RewardLabel", {-200, 40}, {500, 50}), "", 32);
-    row->senderIcon = ui::AddImage(ui::Child(root, "SenderIcon", {-560, 60}, {130, 130}), engine::Color::white(), false);
-    row->senderName = ui::AddText(ui::Child(root, "SenderName", {-560, -60}, {200, 50}), "", 30);
-    auto* rewards = ui::Child(root, "RewardIcons", {0, -70}, {800, 160});
-    auto* line = rewards->AddComponent<engine::HorizontalLayoutGroup>();
-    line->spacing = 10;
-    row->rewardsContent = rewards->transform();
-    row->rewardIcon = engine::Resources::Load("Widgets/RewardIcon");
-    row->getButton = PopupFrame::AddButton(root, "Get", {520, -70}, "Get");
-    return root;
-}
-
 engine::GameObject* BuildMailBox() {
     auto* root = engine::GameObject::CreateUI("PopupMailBox");
     auto* popup = root->AddComponent<PopupMailBox>();
@@ -110,7 +93,7 @@ engine::GameObject* BuildMailBox() {
     news->NewsMailBower = inbox->NewsBower;
     auto* rewards = BuildPage<RewardsMail>(window, "RewardsMail");
     rewards->RewardMailsBower = inbox->RewardsBower;
-    rewards->rewardRow = engine::Resources::Load(MailTemplates::kRewardRow);
+    rewards->rewardRow = engine::Resources::Load(Orvenna_Main::Scripts::GUI::AchievementUI::kTemplate);
     rewards->GetAllTheRewards = PopupFrame::AddButton(rewards->gameObject(), "GetAllTheRewards", {0, -860}, "Get all");
     rewards->GetAllTheRewards->gameObject()->SetActive(false);
     engine::Ref<RewardsMail> rewardsRef(rewards);
@@ -128,7 +111,7 @@ engine::GameObject* BuildMailBox() {
 
 void RegisterMailTemplates() {
     MailTemplates::RegisterMailViewTemplates();
-    engine::Resources::Register(MailTemplates::kRewardRow, BuildRewardRow);
+    Orvenna_Main::Scripts::GUI::AchievementUI::RegisterTemplate();
     engine::Resources::Register("_Popups/PopupMailBox", BuildMailBox);
     RegisterPopupWriteNewMailTemplate();
 }

@@ -1,6 +1,7 @@
 // The mailbox and the write-mail popup, driven as a player would.
 #include <boost/json.hpp>
 
+#include "shop/achievements/AchievementUI.h"
 #include "tests/social/MailFixture.h"
 
 namespace mail_test {
@@ -194,7 +195,7 @@ TEST_F(MailTest, ClaimingOneRewardAndAllReloadTheRewardPageAfterTheAnswer) {
     EXPECT_TRUE(rewards->GetAllTheRewards->gameObject()->activeSelf());
     const size_t loads = Count("CheckMail.do");
     SetLists(List({}), List({}), List({}), List({Mail{.id = "31", .header = "Gift", .attachments = money}}));
-    ASSERT_TRUE(ui.Click(rewards->rows[0]->GetComponent<RewardMailRow>()->getButton->gameObject()));
+    ASSERT_TRUE(ui.Click(rewards->rows[0]->GetComponent<Kestrune::Orvenna_Main::Scripts::GUI::AchievementUI>()->GetItButton->gameObject()));
     Settle();
     EXPECT_EQ(LastData(server, "ObtainMailAttachments.do").at("mailID"), "32");
     EXPECT_EQ(Count("CheckMail.do"), loads + 1);

@@ -4,6 +4,7 @@
 #include "tools/sample-server/BattleEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
+#include "tools/sample-server/EconomyEndpoints.h"
 #include "tools/sample-server/GuildEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/MailEndpoints.h"
@@ -25,6 +26,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterMailEndpoints(server);
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
+    RegisterEconomyEndpoints(server);
     RegisterSummonEndpoints(server);
     RegisterSettingsEndpoints(server);
     RegisterShopEndpoints(server);

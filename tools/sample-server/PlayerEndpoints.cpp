@@ -3,6 +3,7 @@
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/JsonFields.h"
+#include "tools/sample-server/EconomyEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 
@@ -37,6 +38,7 @@ json::object& PlayerBlock(SampleServer& server, int playerId) {
     if (!config.is_object()) config = json::object();
     config.as_object()["ChatServerIP"] = server.options().chatHost;
     config.as_object()["ChatServerPort"] = server.options().chatPort;
+    RefreshSlotTimes(server, block.as_object());
     return block.as_object();
 }
 
