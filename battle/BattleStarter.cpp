@@ -59,7 +59,7 @@ void OpenMessage(const std::string& message) {
 
 std::shared_ptr<ArenaRuntime> CurrentArena(int arenaId) {
     for (const auto& arena : Player::Instance().AvailableArenas)
-        if (arena && !arena->IsPast && arena->ArenaID == arenaId) return arena;
+        if (arena && !arena->isPast && arena->ArenaID == arenaId) return arena;
     return nullptr;
 }
 
@@ -267,10 +267,16 @@ void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const Op
         StartBattle({});
         return;
     }
-    auto arenaRequest = battle->Request;
-    Player::Instance().DefaultArmyChanged.AddListener([arenaRequest] {
-        if (auto army = Player::Instance().defaultArmy()) arenaRequest->armyIndex = army->armyId;
-    });
+    // One listener for all arena fights, following the current one: one per fight would pile up.
+    if (!armyListenerAdded_) {
+        armyListenerAdded_ = true;
+        Player::Instance().DefaultArmyChanged.AddListener([weak] {
+            auto self = weak.lock();
+            auto current = self ? self->CurrentBattle : nullptr;
+            if (!current || !current->Request || current->BattleType != BattleType::ARENA) return;
+            if (auto army = Player::Instance().defaultArmy()) current->Request->armyIndex = army->armyId;
+        });
+    }
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) return;
     scene->OpenPopup<PopupVS>("PopupVS", [weak, request, data](PopupVS* popup) {
@@ -281,7 +287,12 @@ void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const Op
         if (arena && arena->PlayerState)
             for (const auto& candidate : arena->PlayerState->Enemies)
                 if (candidate.Type == request.enemyType && candidate.Id == request.enemyID) enemy = &candidate;
-        // An enemy the arena no longer offers: show the opponent the row handed over.
+        if (!enemy) {
+            // The arena no longer offers this enemy: nothing to fight here.
+            popup->Close();
+            GameController::Instance().ShowAlert(GameController::Instance().GetTranslate("This enemy is no longer available."));
+            return;
+        }
         popup->PopulateWithInfo(data);
         engine::Ref<PopupVS> ref(popup);
         if (popup->fightButton) {
@@ -290,7 +301,6 @@ void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const Op
                 if (auto starter = weak.lock(); starter && ref) starter->StartBattle(ref);
             });
         }
-        if (!enemy) return;
         popup->MakeAvatarButton([shown = *enemy] {
             if (BaseScene* current = GameController::Instance().scene())
                 current->OpenPopup<PopupArmyPreview>("PopupArmyPreview", [shown](PopupArmyPreview* preview) {

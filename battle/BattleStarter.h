@@ -76,6 +76,8 @@ private:
     void OnStartAnswer(std::shared_ptr<CurrentBattleData> battle, engine::Ref<PopupVS> popup,
                        std::shared_ptr<Kestrune::BattleData> answer);
     void ShowBattleScene();
+
+    bool armyListenerAdded_ = false;  // the arena fights' DefaultArmyChanged listener
 };
 
 }  // namespace Kestrune
