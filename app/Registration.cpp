@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "arena/ArenaSubsystem.h"
 #include "armies/ArmiesSubsystem.h"
 #include "battle/BattleSubsystem.h"
 #include "campaign/CampaignSubsystem.h"
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterCampaign();
     RegisterShop();
     RegisterSocial();
+    RegisterArena();
 }
 
 }  // namespace Kestrune::App
