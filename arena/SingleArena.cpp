@@ -98,8 +98,17 @@ void SingleArenaManager::Start() {
     bind(berserkInfoButton.Get(), &SingleArenaManager::BerserkInfoButtonOnClick);
 }
 
-void SingleArenaManager::OnEnable() { ChatManager::Instance().ShowChat(true); }
-void SingleArenaManager::OnDisable() { ChatManager::Instance().ShowChat(false); }
+void SingleArenaManager::OnEnable() {
+    auto& chat = ChatManager::Instance();
+    // The scene that last showed the chat (the city) is gone by now.
+    if (!chat.scene) chat.scene = GameController::Instance().scene();
+    chat.ShowChat(true);
+}
+
+void SingleArenaManager::OnDisable() {
+    // Also runs while the scene goes away: no chat client is made for it then.
+    if (auto* chat = ChatManager::Find()) chat->ShowChat(false);
+}
 
 bool SingleArenaManager::isBerserk() const { return Preferences::Current().GetInt("BerserkArenaMode") > 0; }
 
