@@ -100,6 +100,7 @@ void RewadSlotUI::PopulateWithEventInfo(const PowerReward& reward, std::shared_p
     rewardClaimed = std::make_shared<engine::Event<>>();
     ShowCounterIcon(eventRuntime.get());
     if (scoreBar && eventRuntime && eventRuntime->CounterResource) {
+        scoreBar->gameObject()->SetActive(true);
         scoreBar->showMaxValue = true;
         scoreBar->PopulateWithVirtualResourceInfo(
             eventRuntime->CounterResource, std::make_shared<Stat>(eventRuntime->CounterCurrent, 0, reward.Count, false));
@@ -201,7 +202,7 @@ void RewadSlotUI::RegisterTemplate() {
         row->counterIcon = ui::AddImage(ui::Child(root, "counterIcon", {-560, -60}, {70, 70}), engine::Color::white(), false);
         row->scoreBar = IndicatingBar::Build(root, "scoreBar", true);
         row->scoreBar->transform()->localPosition = {-400, -60, 0};
-        row->scoreBar->gameObject()->SetActive(true);
+        row->scoreBar->gameObject()->SetActive(false);  // event rows show it
         auto* items = ui::Child(root, "itemList", {50, 0}, {600, 200});
         auto* rowLayout = items->AddComponent<engine::HorizontalLayoutGroup>();
         rowLayout->spacing = 10;

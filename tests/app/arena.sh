@@ -16,7 +16,8 @@ send "wait 1"; send "screen"
 expect "scene ArenaScene:*[[]Clan Clash[]]*[[]Frost Arena[]]*"
 send "click Frost Arena"
 send "wait 1"; send "screen"
-expect "scene ArenaScene:*Frost Arena*Power 0*Wins 0*Losses 0*Next reward at*20*Jotunn Champion*[[]Fight[]]*Draugr*[[]Fight[]]*Skald*[[]Fight[]]*"
+# Texts come first, then the buttons.
+expect "scene ArenaScene:*Frost Arena*Power 0*Wins 0*Losses 0*Next reward at*20*Jotunn Champion*Draugr*Skald*[[]Fight[]] [[]Fight[]] [[]Fight[]]*"
 
 # The first row is the strongest enemy: a loss.
 send "click Fight"
@@ -25,7 +26,7 @@ send "wait 1"; send "click Fight!"
 expect "popup PopupFinishBattle*"
 send "wait 1"; send "click OK"
 send "wait 2"; send "screen"
-expect "scene ArenaScene:*Power 0*Wins 0*Losses 1*Jotunn Champion*Lost*Draugr*[[]Fight[]]*"
+expect "scene ArenaScene:*Power 0*Wins 0*Losses 1*Jotunn Champion*Lost*Draugr*[[]Fight[]] [[]Fight[]]*"
 
 # The next one is beaten: 20 power, which reaches the first reward.
 send "click Fight"
@@ -39,7 +40,7 @@ expect "scene ArenaScene:*Power 20*Wins 1*Losses 1*Next reward at*50*Draugr*Win*
 send "click Rewards"
 expect "popup PopupArenaRewards*"
 send "wait 1"; send "screen"
-expect "popup PopupArenaRewards:*20*[[]Claim[]]*50*100*"
+expect "popup PopupArenaRewards:*20*50*100*[[]Claim[]]*"
 send "click Claim"
 send "wait 2"; send "screen"
 expect "popup PopupArenaRewards:*20*Collected!*50*100*"
