@@ -6,6 +6,7 @@
 
 #include "campaign/ActivityFiles.h"
 #include "battle/PopupVS.h"
+#include "core/popups/PopupReward.h"
 #include "armies/ArmyPreviewPopups.h"
 #include "model/config/Preferences.h"
 #include "tests/arena/screens/ArenaFixture.h"
@@ -38,6 +39,10 @@ protected:
         ASSERT_NE(versus, nullptr);
         ASSERT_TRUE(ui.Click(versus->fightButton->gameObject()));
         Settle();
+        // Back from the battle scene, as the finish popup's OK leads.
+        dynamic_cast<Kestrune::BattleStarter&>(*Kestrune::GameController::Instance().BattleStarter).ExitFromBattle();
+        Settle();
+        ASSERT_NE(EnterArenasScene(), nullptr);
     }
 };
 
@@ -121,6 +126,8 @@ TEST_F(ArenaScreensTest, AFightFromAnEnemyRowMovesTheCountersAndItsRewardIsClaim
     EXPECT_FALSE(rewards->slots[0]->claimButton->gameObject()->activeSelf());
     EXPECT_TRUE(arena->Rewards.PowerRewards[0].AwaitObtained);
     EXPECT_EQ(Amount("Money"), money + 200);
+    if (auto* shown = Open<PopupReward>()) shown->Close();  // the common handling shows what came
+    Settle();
 
     // Switching tabs refills without a second set of handlers; the player's place is in a band.
     Press("Position");
