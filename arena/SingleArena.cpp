@@ -63,21 +63,19 @@ void ShowIconArt(engine::Image* image, const std::string& artName, bool card) {
     if (art.picture) image->sprite = art.picture;
 }
 
-// The bless or series-bonus icon takes its material while its timer runs.
-void FollowBonus(engine::Image* icon, ::Orvenna_Main::TimerUI* view, const std::string& timerId, engine::MaterialPtr on) {
+// The bless or series-bonus icon takes its material while its timer runs; `handle` is the view's
+// listener of the last fill, replaced so that refills do not pile listeners up.
+void FollowBonus(engine::Image* icon, ::Orvenna_Main::TimerUI* view, const std::string& timerId, engine::MaterialPtr on,
+                 engine::ListenerHandle& handle) {
     auto timer = PlayerTimer(timerId);
     if (!timer || !icon) return;
     icon->material = timer->TimeRemain() > 0 ? on : nullptr;
     if (!view) return;
     view->PopulateWithInfo(timer, true);
+    view->onValueChangedDelegate.RemoveListener(handle);
     engine::Ref<engine::Image> shown(icon);
-    auto handle = std::make_shared<engine::ListenerHandle>();
-    *handle = view->onValueChangedDelegate.AddListener([shown, timer, on, handle, view = engine::Ref<::Orvenna_Main::TimerUI>(view)] {
-        if (!shown) {
-            if (view) view->onValueChangedDelegate.RemoveListener(*handle);
-            return;
-        }
-        shown->material = timer->TimeRemain() > 0 ? on : nullptr;
+    handle = view->onValueChangedDelegate.AddListener([shown, timer, on] {
+        if (shown) shown->material = timer->TimeRemain() > 0 ? on : nullptr;
     });
 }
 
@@ -236,8 +234,9 @@ void SingleArenaManager::RefreshThen(std::function<void()> then) {
 }
 
 void SingleArenaManager::CheckBonuses() {
-    FollowBonus(blessIcon.Get(), blessTimer.Get(), "BLESSED_TIME", blessMaterial);
-    FollowBonus(seriesBonusIcon.Get(), seriesBonusTimer.Get(), "ARENA_SERIES_BONUS_EXPIRED", seriesBonusMaterial);
+    FollowBonus(blessIcon.Get(), blessTimer.Get(), "BLESSED_TIME", blessMaterial, blessListener_);
+    FollowBonus(seriesBonusIcon.Get(), seriesBonusTimer.Get(), "ARENA_SERIES_BONUS_EXPIRED", seriesBonusMaterial,
+                bonusListener_);
     const bool berserk = isBerserk();
     if (berserkButton) {
         berserkButton->interactable = VipOpensBerserk();

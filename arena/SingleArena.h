@@ -79,6 +79,7 @@ private:
     void RefreshThen(std::function<void()> then);
     void OpenItemPopup(const std::string& key, ::Orvenna_Main::TimerUI* timerView, bool alwaysRecheck);
     engine::ListenerHandle stateListener_{};
+    engine::ListenerHandle blessListener_{}, bonusListener_{};
     std::shared_ptr<RuntimePlayerStateOnArena> listenedState_;
 };
 
