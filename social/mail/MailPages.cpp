@@ -172,6 +172,16 @@ void MailInbox::AnswerMail(const std::string& whom, const std::string& theme, co
     });
 }
 
+void MailInbox::SendMail() {
+    if (!newMailParent) return;
+    for (auto* open : newMailParent->GetComponentsInChildren<PopupWriteNewMail>())
+        if (!open->IsClosed()) return;
+    auto* view = engine::Instantiate<PopupWriteNewMail>(newMail, newMailParent.Get());
+    if (!view) return;
+    view->senderId = "noid";
+    if (view->canvasGroup) view->canvasGroup->alpha = 1;  // shown in place: no popup fade brings it in
+}
+
 // ---- sent and news
 
 void SentMails::GetSentMails() {

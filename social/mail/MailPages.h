@@ -56,6 +56,8 @@ public:
     engine::Ref<engine::Text> SentMailsBower;
     engine::Ref<engine::Text> NewsBower;
     engine::Ref<engine::Text> RewardsBower;
+    engine::Template newMail;  // a PopupWriteNewMail shown inside the page
+    engine::Ref<engine::Transform> newMailParent;
 
     void GetInboxMails();
     void GetFullMail(size_t index, MailInboxPrefab& row);
@@ -63,6 +65,8 @@ public:
     void DeleteMail(const std::string& id);
     void AnswerMail(const std::string& whom, const std::string& theme, const std::string& mailText,
                     const std::string& id);
+    // A new mail addressed by name, written inside the page; one at a time.
+    void SendMail();
 
 protected:
     void Reload() override { GetInboxMails(); }

@@ -98,6 +98,12 @@ engine::GameObject* BuildMailBox() {
     inbox->SentMailsBower = Counter(tabs->gameObject(), "SentMailsBower", {-160, -90});
     inbox->NewsBower = Counter(tabs->gameObject(), "NewsBower", {160, -90});
     inbox->RewardsBower = Counter(tabs->gameObject(), "RewardsBower", {480, -90});
+    inbox->newMail = engine::Resources::Load("_Popups/PopupWriteNewMail");
+    inbox->newMailParent = ui::Stretched(inbox->gameObject(), "NewMailParent")->transform();
+    engine::Ref<MailInbox> inboxRef(inbox);
+    PopupFrame::AddButton(inbox->gameObject(), "NewMail", {560, 900}, "New")->onClick.AddPersistentListener([inboxRef] {
+        if (inboxRef) inboxRef->SendMail();
+    });
     auto* sent = BuildPage<SentMails>(window, "SentMails");
     sent->SentMailsBower = inbox->SentMailsBower;
     auto* news = BuildPage<NewsMail>(window, "NewsMail");

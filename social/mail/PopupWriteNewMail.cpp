@@ -1,5 +1,6 @@
 #include "social/mail/PopupWriteNewMail.h"
 
+#include "armies/ArmyInfo.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
 #include "core/login/AccountPopups.h"
@@ -87,6 +88,12 @@ void RegisterPopupWriteNewMailTemplate() {
         if (!scene) return;
         scene->OpenPopup<PopupWriteNewMail>("PopupWriteNewMail", [recipientName](PopupWriteNewMail* popup) {
             if (popup) popup->GetMailData(recipientName, "", "", "");
+        });
+    });
+    // Another player's army panel writes to that player by name.
+    Orvenna_Main::Scripts::GUI::ArmyInfo::WriteMailTo.Install([](BaseScene& scene, const std::string& name) {
+        scene.OpenPopup<PopupWriteNewMail>("PopupWriteNewMail", [name](PopupWriteNewMail* popup) {
+            if (popup) popup->DirectMessage(name);
         });
     });
     engine::Resources::Register("_Popups/PopupWriteNewMail", [] {

@@ -94,6 +94,10 @@ void PopupPlayerInfo::PopulateForGuild(const OtherPlayer& otherPlayer, bool CanB
                                        Popup* popupGuild) {
     guildPopup = popupGuild;
     player = std::make_shared<OtherPlayer>(otherPlayer);
+    if (auto* army = ArmyInfo.Get()) {
+        army->PopulateWithInfo(otherPlayer, false);
+        army->gameObject()->SetActive(false);
+    }
     if (playerName) playerName->text = EscapeMarkup(otherPlayer.Name);
     for (auto* b : {ConfirmButton.Get(), CancelButton.Get()})
         if (b) b->gameObject()->SetActive(CanBeAcceptedOrRejected);
@@ -117,6 +121,22 @@ void PopupPlayerInfo::PopulateForGuild(const OtherPlayer& otherPlayer, bool CanB
             guildBadge->sprite = art.picture;
             guildBadge->material = art.material;
         }
+}
+
+void PopupPlayerInfo::PopulateForArena(const OtherPlayer& otherPlayer) {
+    if (auto* army = ArmyInfo.Get()) army->PopulateWithInfo(otherPlayer, false);
+    for (auto* b : {ConfirmButton.Get(), CancelButton.Get(), kickFromGuild.Get()})
+        if (b) b->gameObject()->SetActive(false);
+}
+
+void PopupPlayerInfo::SwitchToArmy() {
+    if (auto* army = ArmyInfo.Get()) army->gameObject()->SetActive(true);
+}
+
+void PopupPlayerInfo::SwitchToMain() {
+    if (auto* army = ArmyInfo.Get()) army->gameObject()->SetActive(false);
+    for (auto* b : {ConfirmButton.Get(), CancelButton.Get()})
+        if (b) b->gameObject()->SetActive(false);
 }
 
 void PopupPlayerInfo::ShowTrophies(const std::vector<Kestrune::ResourceData>& trophies) {
@@ -282,6 +302,16 @@ engine::GameObject* BuildPopupPlayerInfo() {
     for (auto* go : {popup->kickFromGuild->gameObject(), popup->ConfirmButton->gameObject(),
                      popup->CancelButton->gameObject(), popup->bottomText.Get()})
         go->SetActive(false);
+
+    // The army view covers the main view; each view has the button that switches to the other.
+    engine::Ref<PopupPlayerInfo> self(popup);
+    AccountPopups::AddButton(window, "ShowArmy", {420, -850}, "Army", {380, 140})
+        ->onClick.AddPersistentListener([self] { if (self) self->SwitchToArmy(); });
+    popup->ArmyInfo = Orvenna_Main::Scripts::GUI::ArmyInfo::Build(window, "ArmyInfo");
+    ui::AddImage(popup->ArmyInfo->gameObject(), ui::kWindow);
+    AccountPopups::AddButton(popup->ArmyInfo->gameObject(), "ShowMain", {0, -980}, "Back", {380, 120})
+        ->onClick.AddPersistentListener([self] { if (self) self->SwitchToMain(); });
+    popup->ArmyInfo->gameObject()->SetActive(false);
     return root;
 }
 

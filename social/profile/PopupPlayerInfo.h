@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "armies/ArmyInfo.h"
 #include "core/popups/Popup.h"
 #include "engine/event/Hook.h"
 #include "engine/object/GameObject.h"
@@ -22,6 +23,7 @@
 
 class PopupPlayerInfo : public Popup {
 public:
+    engine::Ref<Orvenna_Main::Scripts::GUI::ArmyInfo> ArmyInfo;  // hidden until the army view is chosen
     engine::Ref<engine::Text> playerName;
     engine::Ref<IndicatingBar> level;
     engine::Ref<IndicatingBar> vipLevel;
@@ -45,8 +47,14 @@ public:
     // Fills the popup; openers other than the guild popup pass false, false and none.
     void PopulateForGuild(const OtherPlayer& otherPlayer, bool CanBeKicked, bool CanBeAcceptedOrRejected,
                           Popup* popupGuild);
+    // Fills only the army panel and hides the guild actions.
+    void PopulateForArena(const OtherPlayer& otherPlayer);
     void ShowTrophies(const std::vector<Kestrune::ResourceData>& trophies);
     void ShowCards(const std::vector<Kestrune::UniqueCardData>& cards);
+
+    void SwitchToArmy();
+    // Also hides the accept and reject buttons, whatever the opener chose.
+    void SwitchToMain();
 
     void Start() override;
 

@@ -46,6 +46,24 @@ expect "close PopupWriteNewMail"
 send "wait 1"; send "click Sent"
 send "wait 2"; send "screen"
 expect "popup PopupMailBox:*Thora*[[]Hail[]]*"
+# A second mail from the inbox page's own form.
+send "click Inbox"
+send "wait 2"; pick "popup PopupMailBox:*" "New"; send "click $button"
+send "wait 1"
+send "type Whom Thora"
+send "type Theme Again"
+send "type MailText Bring mead"
+send "click Send"
+send "wait 2"; send "click Sent"
+send "wait 2"; send "screen"
+expect "popup PopupMailBox:*[[]Again[]]*[[]Hail[]]*"
+# The sender of the welcome mail: profile, army view and back.
+send "click Inbox"
+send "wait 2"; send "click AvatarArea"
+expect "popup PopupPlayerInfo:*"
+send "wait 2"; pick "popup PopupPlayerInfo:*" "Army"; send "click $button"
+send "wait 1"; pick "popup PopupPlayerInfo:*[[]Back[]]*" "Back"; send "click $button"
+send "wait 1"; pick "popup PopupPlayerInfo:*" "Army"
 finish
 
 stop_server

@@ -134,6 +134,25 @@ TEST_F(MailTest, AReplyGoesToTheSendersIdAndAMailByNameToTheNameTyped) {
     EXPECT_EQ(data.at("toName"), "Hakon");
 }
 
+TEST_F(MailTest, TheInboxWritesANewMailInsideItsPageOneAtATime) {
+    auto* box = OpenOne<PopupMailBox>("PopupMailBox");
+    ASSERT_TRUE(ui.Click("MailInbox/NewMail"));
+    ASSERT_TRUE(ui.Click("MailInbox/NewMail"));
+    Settle();
+    auto writes = box->gameObject()->GetComponentsInChildren<PopupWriteNewMail>();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0]->senderId.value_or(""), "noid");
+    ASSERT_TRUE(ui.Type("Whom", "Hakon"));
+    ASSERT_TRUE(ui.Type("MailText", "hi"));
+    ASSERT_TRUE(ui.Click("NewMailParent/PopupWriteNewMail/Window/Send"));
+    Settle();
+    auto data = LastData(server, "SendMail.do");
+    EXPECT_EQ(data.at("useToID"), "false");
+    EXPECT_EQ(data.at("toName"), "Hakon");
+    EXPECT_TRUE(box->gameObject()->GetComponentsInChildren<PopupWriteNewMail>().empty()) << "closed once sent";
+    EXPECT_FALSE(box->IsClosed());
+}
+
 TEST_F(MailTest, AMailWithoutRecipientOrBodyIsNotSentAndARefusedOneKeepsThePopup) {
     OpenOne<PopupMailBox>("PopupMailBox");
     ASSERT_TRUE(ui.Click("SendNew"));

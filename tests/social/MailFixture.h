@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "armies/ArmiesSubsystem.h"
 #include "cards/CardsSubsystem.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
@@ -55,6 +56,7 @@ protected:
         Kestrune::RegisterAnswerPopupTemplates();
         Kestrune::RegisterWidgets();
         Kestrune::RegisterCards();
+        Kestrune::RegisterArmies();
         Kestrune::RegisterSocial();
         engine::SceneManager::Register("City", &engine::testing::BuildPlainScene);
         auto& player = Kestrune::Player::Instance();

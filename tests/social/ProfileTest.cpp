@@ -1,6 +1,7 @@
 // Another player's profile, opened from a mail's avatar and by id.
 #include <boost/json.hpp>
 
+#include "armies/ArmySquadUI.h"
 #include "model/config/GameConfiguration.h"
 #include "tests/social/MailFixture.h"
 
@@ -78,6 +79,46 @@ TEST_F(ProfileTest, TheOwnProfileHasNoSendMailButtonAndAnAnswerWithoutProfileOpe
     auto* profile = Find<PopupPlayerInfo>();
     ASSERT_NE(profile, nullptr);
     EXPECT_FALSE(profile->sendMailButton->gameObject()->activeSelf());
+}
+
+TEST_F(ProfileTest, TheArmyViewSwitchesBackAndItsMailButtonWritesToThePlayerByName) {
+    auto* profile = OpenFromMail(Profile(9002, "Hakon", R"("Level":null)", "null"));
+    ASSERT_NE(profile, nullptr);
+    OtherPlayer other{.Name = "Hakon", .PlayerId = 9002};
+    other.Army = OtherArmy{};
+    for (int number : {0, 1}) {
+        Kestrune::BDataSquad squad;
+        squad.Squad = number;
+        other.Army->Squads.push_back(squad);
+    }
+    profile->PopulateForGuild(other, false, true, nullptr);
+    Settle();
+    auto* army = profile->ArmyInfo.Get();
+    ASSERT_NE(army, nullptr);
+    EXPECT_FALSE(army->gameObject()->activeSelf()) << "hidden until the army view is chosen";
+    auto panels = [&] {
+        int n = 0;
+        for (auto* panel : army->gameObject()->GetComponentsInChildren<Kestrune::ArmySquadUI>(true))
+            if (!panel->gameObject()->IsDestroyRequested()) ++n;
+        return n;
+    };
+    EXPECT_EQ(panels(), 2);
+
+    ASSERT_TRUE(ui.Click("ShowArmy"));
+    EXPECT_TRUE(army->gameObject()->activeSelf());
+    ASSERT_TRUE(ui.Click("ShowMain"));
+    EXPECT_FALSE(army->gameObject()->activeSelf());
+    EXPECT_FALSE(profile->ConfirmButton->gameObject()->activeSelf()) << "the main view drops the applicant's buttons";
+    EXPECT_FALSE(profile->CancelButton->gameObject()->activeSelf());
+
+    ASSERT_TRUE(ui.Click("ShowArmy"));
+    ASSERT_TRUE(ui.Click(army->mailButton->gameObject()));
+    Settle();
+    auto* write = Find<PopupWriteNewMail>();
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(write->whom->text(), "Hakon");
+    EXPECT_TRUE(write->whom->readOnly);
+    EXPECT_FALSE(write->senderId.has_value()) << "addressed by name";
 }
 
 }  // namespace
