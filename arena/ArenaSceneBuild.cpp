@@ -42,7 +42,7 @@ Kestrune::ArenaMainManager* BuildList(engine::GameObject* panel) {
     manager->tabs = bar;
     manager->listContent = Column(list, "Content", {0, -50}, {1350, 1700})->transform();
     manager->ratingButton = AddButton(list, "ratingButton", {-350, -1050}, "Rating", {500, 140});
-    manager->ratingLabel = manager->ratingButton->gameObject()->GetComponentInChildren<engine::Text>();
+    manager->ratingLabel = manager->ratingButton->gameObject()->GetComponentInChildren<engine::Text>(true);
     manager->shopButton = AddButton(list, "shopButton", {350, -1050}, "Arena Shop", {500, 140});
     manager->panelTemplate = engine::Resources::Load(Kestrune::ArenaPanelUI::kTemplate);
     return manager;
@@ -82,7 +82,7 @@ Kestrune::SingleArenaManager* BuildSingle(engine::GameObject* panel) {
     single->rewardBower = bower;
     single->refreshButton = AddButton(root, "refreshButton", {0, 600}, "New Enemies", {380, 120});
     single->berserkButton = AddButton(root, "berserkButton", {450, 600}, "Berserk", {380, 120});
-    single->modeText = single->berserkButton->gameObject()->GetComponentInChildren<engine::Text>();
+    single->modeText = single->berserkButton->gameObject()->GetComponentInChildren<engine::Text>(true);
     single->multiplierText = ui::AddText(ui::Child(root, "multiplier", {450, 510}, {200, 60}), "", 36);
     single->berserkInfoButton = AddButton(root, "berserkInfoButton", {660, 600}, "?", {90, 90});
 
