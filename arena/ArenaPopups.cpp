@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "model/arena/ArenaRuntime.h"
 #include "model/player/Player.h"
 #include "model/social/Guild.h"
@@ -99,6 +100,7 @@ engine::GameObject* BuildList(engine::GameObject* window, engine::Vector2 at, en
     namespace ui = UiBuild;
     auto* scroll = ui::Child(window, "Scroll", at, size);
     auto* viewport = ui::Stretched(scroll, "Viewport");
+    viewport->AddComponent<engine::Mask>();  // rows scrolled out of view take no taps (the tabs lie above)
     auto* list = ui::Child(viewport, "Content", {0, 0}, size);
     auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = spacing;
@@ -216,8 +218,11 @@ void PopupArenaRewards::RegisterTemplate() {
         auto* window = GuildUi::BuildWindow(popup, root, {1300, 2200}, "Rewards");
         popup->closeButton = AccountPopups::AddButton(window, "closeButton", {550, 1000}, "X", {130, 130});
         auto* bar = GUI::BuildTabBar(window, "Tabs", {0, 820}, {1000, 130});
-        GUI::AddTemplateTab(bar, "Power");
-        GUI::AddTemplateTab(bar, "Position");
+        for (const char* label : {"Power", "Position"})
+            if (engine::GameObject* tab = GUI::AddTemplateTab(bar, label)) {
+                tab->name = label;  // named after its label, which small capitals change
+                if (!bar->currentTab) bar->currentTab = tab->transform();
+            }
         bar->IsTabsLinkedToOneContent = true;
         popup->tabs = bar;
         popup->list = BuildList(window, {0, -150}, {1200, 1800}, 12)->transform();

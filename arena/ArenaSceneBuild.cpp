@@ -36,8 +36,12 @@ Kestrune::ArenaMainManager* BuildList(engine::GameObject* panel) {
     auto* manager = list->AddComponent<Kestrune::ArenaMainManager>();
     ui::AddText(ui::Child(list, "Title", {0, 1100}, {900, 120}), "Arenas", 70);
     auto* bar = Kestrune::GUI::BuildTabBar(list, "Tabs", {0, 900}, {1000, 130});
-    Kestrune::GUI::AddTemplateTab(bar, "Current");
-    Kestrune::GUI::AddTemplateTab(bar, "Past");
+    // Tabs are named after their labels: an inactive label reads in small capitals.
+    for (const char* label : {"Current", "Past"})
+        if (engine::GameObject* tab = Kestrune::GUI::AddTemplateTab(bar, label)) {
+            tab->name = label;
+            if (!bar->currentTab) bar->currentTab = tab->transform();
+        }
     bar->IsTabsLinkedToOneContent = true;
     manager->tabs = bar;
     manager->listContent = Column(list, "Content", {0, -50}, {1350, 1700})->transform();
@@ -60,6 +64,9 @@ Kestrune::SingleArenaManager* BuildSingle(engine::GameObject* panel) {
     single->arenaTimer = ::Orvenna_Main::TimerUI::Build(ui::Child(root, "TimerHolder", {0, 1030}, {600, 70}), "arenaTimer");
     single->powerCounter = Counter(root, "Power", {-450, 930}, "Power ");
     single->placeCounter = Counter(root, "Place", {0, 930}, "Place ");
+    // The place opens the leaderboard: a clear image takes its taps.
+    ui::AddImage(single->placeCounter->gameObject(), {0, 0, 0, 0});
+    single->placeCounter->gameObject()->AddComponent<engine::Button>();
     single->itemCounter = Counter(root, "Items", {450, 930}, "");
     single->itemCounter->NameText->gameObject()->SetActive(true);
     single->winsCounter = Counter(root, "Wins", {-450, 850}, "Wins ");

@@ -28,9 +28,10 @@ ArenaEnemyUI* Row(Kestrune::SingleArenaManager& single, const std::string& name)
 
 class ArenaScreensTest : public ArenaTest {
 protected:
-    // Enters the current arena 11 and fights Draugr (a win worth 20 power) from its row.
+    // Enters the current arena 11 unless it is shown and fights Draugr (a win worth 20 power) from
+    // its row.
     void FightDraugr() {
-        Press("Frost Arena");
+        if (List().gameObject()->activeSelf()) Press("Frost Arena");
         ArenaEnemyUI* draugr = Row(Single(), "Draugr");
         ASSERT_NE(draugr, nullptr);
         ASSERT_TRUE(ui.Click(draugr->fightButton->gameObject()));
@@ -130,9 +131,13 @@ TEST_F(ArenaScreensTest, AFightFromAnEnemyRowMovesTheCountersAndItsRewardIsClaim
     Settle();
 
     // Switching tabs refills without a second set of handlers; the player's place is in a band.
-    Press("Position");
+    // The popup's own tabs: the single panel behind has a "Power" counter too.
+    auto tab = [&](const char* name) { return rewards->tabs->TabGridPanel->Find(name)->gameObject(); };
+    ASSERT_TRUE(ui.Click(tab("Position")));
+    Settle();
     ASSERT_EQ(rewards->slots.size(), 2u);
-    Press("Power");
+    ASSERT_TRUE(ui.Click(tab("Power")));
+    Settle();
     EXPECT_EQ(rewards->slots.size(), 3u);
     rewards->Close();
     Settle();
