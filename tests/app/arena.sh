@@ -17,7 +17,7 @@ expect "scene ArenaScene:*[[]Clan Clash[]]*[[]Frost Arena[]]*"
 send "click Frost Arena"
 send "wait 1"; send "screen"
 # Texts come first, then the buttons.
-expect "scene ArenaScene:*Frost Arena*Power 0*Wins 0*Losses 0*Next reward at*20*Jotunn Champion*Draugr*Skald*[[]Fight[]] [[]Fight[]] [[]Fight[]]*"
+expect "scene ArenaScene:*Frost Arena*Power 0*Wins 0*Losses 0*Next reward at*20*Jotunn Champion*Draugr*Skald*[[]Fight[]] [[]i[]] [[]Fight[]] [[]i[]] [[]Fight[]]*"
 
 # The first row is the strongest enemy: a loss.
 send "click Fight"
@@ -26,7 +26,7 @@ send "wait 1"; send "click Fight!"
 expect "popup PopupFinishBattle*"
 send "wait 1"; send "click OK"
 send "wait 2"; send "screen"
-expect "scene ArenaScene:*Power 0*Wins 0*Losses 1*Jotunn Champion*Lost*Draugr*[[]Fight[]] [[]Fight[]]*"
+expect "scene ArenaScene:*Power 0*Wins 0*Losses 1*Jotunn Champion*Lost*Draugr*[[]Fight[]] [[]i[]] [[]Fight[]]*"
 
 # The next one is beaten: 20 power, which reaches the first reward.
 send "click Fight"
@@ -42,7 +42,10 @@ expect "popup PopupArenaRewards*"
 send "wait 1"; send "screen"
 expect "popup PopupArenaRewards:*20*50*100*[[]Claim[]]*"
 send "click Claim"
-send "wait 2"; send "screen"
+# What the claim brought shows on top of the rewards.
+expect "popup PopupReward:*200*"
+send "wait 1"; send "click OK"
+send "wait 1"; send "screen"
 expect "popup PopupArenaRewards:*20*Collected!*50*100*"
 finish
 echo "arena interactive test passed"
