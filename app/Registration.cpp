@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "arena/ArenaSubsystem.h"
 #include "armies/ArmiesSubsystem.h"
 #include "battle/BattleSubsystem.h"
 #include "campaign/CampaignSubsystem.h"
@@ -30,6 +31,7 @@ void RegisterGame() {
     RegisterShop();
     RegisterEconomy();
     RegisterSocial();
+    RegisterArena();
 }
 
 }  // namespace Kestrune::App

@@ -59,7 +59,7 @@ void OpenMessage(const std::string& message) {
 
 std::shared_ptr<ArenaRuntime> CurrentArena(int arenaId) {
     for (const auto& arena : Player::Instance().AvailableArenas)
-        if (arena && !arena->IsPast && arena->ArenaID == arenaId) return arena;
+        if (arena && !arena->isPast && arena->ArenaID == arenaId) return arena;
     return nullptr;
 }
 
@@ -323,7 +323,7 @@ void BattleStarter::StartArenaBattle(const ArenaBattleRequest& request, const Op
         if (!enemy) {
             // The arena no longer offers this enemy: nothing to fight.
             popup->Close();
-            GameController::Instance().ShowAlert("This enemy is no longer in the arena.");
+            GameController::Instance().ShowAlert(GameController::Instance().GetTranslate("This enemy is no longer in the arena."));
             return;
         }
         popup->PopulateWithInfo(data);

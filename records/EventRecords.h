@@ -10,14 +10,18 @@
 #include "records/BaseResponse.h"
 #include "records/RequestData.h"
 #include "records/ResourceRecords.h"
+#include "records/SocialRecords.h"
 
-// One leaderboard row of an arena or an event. The events screens read its members.
+// One leaderboard row of an arena or an event; in a guild arena a guild, with its own members.
 struct LeadBordMember {
-    int MemberID = 0;
+    std::optional<Avatar> MemberAvatar;  // in a guild arena the badge's art name
+    int MemberID = 0;                    // player id; in a guild arena the guild id
     std::string MemberName;
     int Position = 0;
+    std::optional<Kestrune::ResourceData> ScoreResource;
+    std::vector<LeadBordMember> Members;
 };
-KESTRUNE_RECORD(LeadBordMember, (), (MemberID, MemberName, Position));
+KESTRUNE_RECORD(LeadBordMember, (), (MemberAvatar, MemberID, MemberName, Position, ScoreResource, Members));
 
 namespace Kestrune {
 

@@ -16,6 +16,13 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// The text in the configured language, else in "EN", else empty (a null dictionary reads empty).
+std::string InLanguage(const LocalizedText& texts, const GameConfiguration& config) {
+    if (const std::string* text = texts.Find(config.Localisation)) return *text;
+    if (const std::string* text = texts.Find("EN")) return *text;
+    return {};
+}
+
 }  // namespace
 
 EventRuntime::EventRuntime(const EventData& eventData)
@@ -25,8 +32,8 @@ EventRuntime::EventRuntime(const EventData& eventData)
       TypeRef(eventData.TypeRef),
       GraphicPartName(eventData.GraphicPartName) {
     const GameConfiguration& config = *Player::_gameConfiguration;
-    Name = config.Localised(eventData.NameLoc);
-    Description = config.Localised(eventData.DescriptionLoc);
+    Name = InLanguage(eventData.NameLoc, config);
+    Description = InLanguage(eventData.DescriptionLoc, config);
     TakeTimers(eventData);
     if (!IsBlank(eventData.CounterResource))
         CounterResource = std::make_shared<ResourceRuntime>(eventData.CounterResource, eventData.CounterCurrent, 0,

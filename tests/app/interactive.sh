@@ -24,12 +24,12 @@ expect "popup PopupPlayerName:*It must contain 4 letters or more.*<PlayerName: O
 send "type PlayerName Odin"; send "click $button"
 in_city
 # Every building a player can press, as screen lists them; the comics and the wisps come later,
-# the barracks, the guild hall, the altar and the gallery leave the city, the mailbox, the shop, settings and
+# the barracks, the guild hall, the arena, the altar and the gallery leave the city, the mailbox, the shop, settings and
 # the chat popup cover it and the inventory opens over it (their own tests play them).
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
-    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Mail" ||
+    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Arena" || "$b" == "Mail" ||
         "$b" == "Shop" || "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
     [[ "$b" == "Altar" || "$b" == "Gallery" || "$b" == "Settings" ]] && continue
     send "click $b"; send "wait 1"

@@ -1,7 +1,7 @@
 #pragma once
 // The fights: the battle starts by enemy type ("api/StartBattleBoss" for a wandering boss of the
 // player, "api/StartBattleFinalBoss" for a region's final boss, "api/StartBattleDefender" for a
-// location defender of the campaign data; arena and trip starts are refused), each answered with
+// location defender of the campaign data; trip starts are refused), each answered with
 // a battle log computed by a fixed rule from the two armies, and "ShowBattleTourney.do", the
 // stored log of a battle fought since the server started.
 //
@@ -10,10 +10,28 @@
 // living opponent squad hits the first living player squad; a squad at 0 health dies. It ends when
 // a side has no living squad, or after 20 turns as a loss. A win pays the enemy's rewards (a boss's
 // Reward list, else 50 Money) into the stored player, and a beaten wandering boss leaves.
+#include <boost/json.hpp>
+
+#include <cstdint>
+#include <string>
+
 namespace Kestrune::Tools {
 
 class SampleServer;
 
 void RegisterBattleEndpoints(SampleServer& server);
+
+// One fight by the rule above of the player's army `armyIndex` against a single opponent squad,
+// for the other fights of the sample server (arenas): the log's "Armies", "Battle" and "IsWin"
+// members in `log`, or the refusal in `error`. It spends and pays nothing.
+struct SampleFight {
+    boost::json::object log;
+    bool won = false;
+    std::string error;  // empty: fought
+};
+SampleFight FightOpponent(boost::json::object& player, int64_t armyIndex, int64_t attack, int64_t health);
+
+// Adds a reward (a ResourceData record) to the stored player's inventory.
+void GiveReward(boost::json::object& player, const boost::json::object& reward);
 
 }  // namespace Kestrune::Tools

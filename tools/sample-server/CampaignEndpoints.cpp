@@ -54,8 +54,6 @@ void RegisterCampaignEndpoints(SampleServer& server) {
     server.OnPost("api/TripShowRegions", ListAnswer("trip-regions.json", "Regions"));
     server.OnPost("api/ShowEvents", ListAnswer("events.json", "Events"));
     server.OnPost("api/ShowEvent", ShowEvent);
-    server.OnPost("api/ShowArenas", ListAnswer("arenas.json", "Arenas"));
-    server.OnPost("ShowAchievements.do", ListAnswer("achievements.json", "Achievements", true));
 }
 
 }  // namespace Kestrune::Tools

@@ -1,5 +1,6 @@
 #include "tools/sample-server/Endpoints.h"
 
+#include "tools/sample-server/ArenaEndpoints.h"
 #include "tools/sample-server/ArmyEndpoints.h"
 #include "tools/sample-server/BattleEndpoints.h"
 #include "tools/sample-server/CardEndpoints.h"
@@ -30,6 +31,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterSummonEndpoints(server);
     RegisterSettingsEndpoints(server);
     RegisterShopEndpoints(server);
+    RegisterArenaEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
