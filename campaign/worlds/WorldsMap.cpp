@@ -78,6 +78,7 @@ void WorldIcon::OnMouseDown() {
 // --- All-worlds map -----------------------------------------------------------------------
 
 void WorldsManager::Start() {
+    if (built_) return;
     CreateWoldsPositions();
     PopulateMapWithWorlds();
 }
@@ -96,7 +97,10 @@ std::vector<std::shared_ptr<Region>> WorldsManager::GetRegions() {
 
 void WorldsManager::CreateWoldsPositions() {
     for (auto& section : worldSections)
-        if (section) engine::Object::Destroy(section->gameObject());
+        if (section) {
+            section->gameObject()->SetActive(false);  // out of the layout and of the taps at once
+            engine::Object::Destroy(section->gameObject());
+        }
     for (auto& icon : icons_)
         if (icon) engine::Object::Destroy(icon->gameObject());
     icons_.clear();
@@ -159,6 +163,7 @@ void WorldsManager::PopulateMapWithWorlds() {
             lastAvailable = icon;
         }
     }
+    built_ = true;
     onSceneFullyLoaded.Invoke();
 }
 

@@ -74,8 +74,11 @@ public:
     static std::vector<std::shared_ptr<Region>> GetRegions();
     void CreateWoldsPositions();
     void PopulateMapWithWorlds();
+    // Filled at least once (by its start or a rebuild).
+    bool built() const { return built_; }
 
 private:
+    bool built_ = false;
     void MoveScroll(engine::CanvasGroup* fadeIn);
     std::vector<engine::Ref<WorldIcon>> icons_;
 };

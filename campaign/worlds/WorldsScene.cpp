@@ -72,7 +72,7 @@ engine::GameObject* WorldsScene::RegionMapView() const {
 
 void WorldsScene::Start() {
     BaseScene::Start();
-    SetActive(locationDetails.Get(), false);
+    // The panel's side bar hides itself when it starts.
     if (sideBar && sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
     CheckChat();
     CheckBosses();
@@ -116,22 +116,27 @@ void WorldsScene::CheckBosses() {
     button->gameObject()->SetActive(present > 0);
 }
 
+void WorldsScene::HideSideBar() {
+    if (!sideBar) return;
+    // Slides out (and goes inactive) rather than switching off at once, so the bar's own start
+    // still runs before it is first shown.
+    if (sideBar->gameObject()->activeSelf()) sideBar->HidePanel(true);
+    if (sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
+}
+
 void WorldsScene::ShowAllWorlds() {
     if (engine::GameObject* view = RegionMapView()) view->SetActive(false);
     if (searchScene) searchScene->SetActive(false);
     if (allWorldsMap) {
         allWorldsMap->Scene = this;
-        if (allWorldsMap->gameObject()->activeSelf()) {
+        allWorldsMap->gameObject()->SetActive(true);
+        if (allWorldsMap->built()) {
             allWorldsMap->CreateWoldsPositions();
             allWorldsMap->PopulateMapWithWorlds();
         }
-        allWorldsMap->gameObject()->SetActive(true);
     }
     SetActive(backParticleSystem.Get(), true);
-    if (sideBar) {
-        sideBar->gameObject()->SetActive(false);
-        if (sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
-    }
+    HideSideBar();
 }
 
 void WorldsScene::GoToWorldInfo(std::shared_ptr<Region> region) {
@@ -276,10 +281,7 @@ void WorldsScene::GoSearch(std::shared_ptr<Location> location) {
     if (engine::GameObject* view = RegionMapView()) view->SetActive(false);
     if (allWorldsMap) allWorldsMap->gameObject()->SetActive(false);
     searchScene->SetActive(true);
-    if (sideBar) {
-        sideBar->gameObject()->SetActive(false);
-        if (sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
-    }
+    HideSideBar();
     engine::Ref<WorldsScene> self(this);
     WorldsHooks::ShowSearch(searchScene.Get(), currentRegion, location, [self] {
         IOManager::Instance().SendNewRequest<ShowRegionsResponse>(
@@ -308,10 +310,7 @@ void WorldsScene::OnBackClick() {
         allWorldsMap->PopulateMapWithWorlds();
     }
     SetActive(backParticleSystem.Get(), true);
-    if (sideBar) {
-        sideBar->gameObject()->SetActive(false);
-        if (sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
-    }
+    HideSideBar();
 }
 
 void WorldsScene::OnInventoryClick() {

@@ -84,6 +84,7 @@ public:
 private:
     // The side bar's own start shows its open button: the all-worlds map hides it again after.
     engine::Task HideOpenButtonOnTheWorldsMap();
+    void HideSideBar();
     void ShowOfferButton(std::shared_ptr<Shop::RuntimeOfferLot> offer);
     void WireEventButtons();
     engine::ListenerHandle bossesListener_{};

@@ -30,6 +30,7 @@ constexpr const char* kLocationRowPath = "_graphic/Worlds/LocationRow";
 constexpr const char* kRoundIconPath = "_graphic/Worlds/RoundIcon";
 constexpr const char* kBuiltInMapPath = "_graphic/WorldsPrefabs/portal";
 constexpr float kMapHeight = 1400;
+constexpr float kRowScreenY = -900;  // where the last open row is scrolled to
 
 constexpr engine::Color kPanel{0.1f, 0.12f, 0.16f, 1};
 constexpr engine::Color kMarker{0.85f, 0.1f, 0.1f, 1};
@@ -79,16 +80,16 @@ engine::GameObject* BuildRoundIcon() {
 }
 
 engine::GameObject* BuildLocationRow() {
-    auto* root = UiBuild::Child(nullptr, "LocationRow", {0, 0}, {500, 220});
+    auto* root = UiBuild::Child(nullptr, "LocationRow", {0, 0}, {500, 180});
     UiBuild::AddImage(root, {0.35f, 0.28f, 0.18f, 1});
     auto* row = root->AddComponent<LocationUI>();
-    row->Name = Label(root, "Name", {0, 70}, {480, 60}, "", 42);
-    row->Cost = Label(root, "Cost", {190, -10}, {100, 50}, "", 34);
+    row->Name = Label(root, "Name", {0, 55}, {480, 60}, "", 42);
+    row->Cost = Label(root, "Cost", {190, 0}, {100, 50}, "", 34);
     auto* bar = IndicatingBar::Build(root, "Progress", true);
-    bar->transform()->localPosition = {-40, -10, 0};
+    bar->transform()->localPosition = {-40, 0, 0};
     bar->transform()->localScale = {0.6f, 0.6f, 1};
     row->progressBar = bar;
-    auto* cards = UiBuild::Child(root, "CardsBar", {0, -80}, {480, 70});
+    auto* cards = UiBuild::Child(root, "CardsBar", {0, -60}, {480, 60});
     cards->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
     row->cardsBar = cards->transform();
     row->CardPrefab = engine::Resources::Load(kRoundIconPath);
@@ -96,17 +97,17 @@ engine::GameObject* BuildLocationRow() {
 }
 
 // The region map every region without art of its own is drawn on: eight anchors climbing in a
-// zigzag on the left, the final boss right of them (clear of the side panel).
+// zigzag left of the side panel, the final boss above the last.
 engine::GameObject* BuildRegionMap() {
     auto* root = UiBuild::Child(nullptr, "RegionMap", {0, 0}, {1440, kMapHeight});
     engine::ObjectRuntime::Current().BeginConstruction();
     auto* map = root->AddComponent<WorldMapUI>();
     auto* points = UiBuild::Child(root, "WayPoints", {0, 0}, {1440, kMapHeight});
     for (int i = 0; i < 8; ++i)
-        UiBuild::Child(points, "Point" + std::to_string(i), {i % 2 ? -150.0f : -450.0f, -700.0f + 200.0f * float(i)},
+        UiBuild::Child(points, "Point" + std::to_string(i), {i % 2 ? -160.0f : -520.0f, -560.0f + 160.0f * float(i)},
                        {10, 10});
     map->WayPoints = points->transform();
-    auto* boss = UiBuild::Child(root, "Boss", {-300, 0}, {260, 260});
+    auto* boss = UiBuild::Child(root, "Boss", {-340, 820}, {260, 260});
     map->Boss = UiBuild::AddImage(boss, {0.5f, 0.2f, 0.2f, 1});
     Label(boss, "BossLabel", {0, -100}, {260, 60}, "Final boss", 36);
     map->bower = AddBower(boss, {110, 110});
@@ -176,10 +177,10 @@ void BuildScene() {
     all->SetActive(false);
     scene->backParticleSystem = UiBuild::Child(panel, "BackParticles", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
 
-    // The region map view; the last open row is scrolled to about 200 above the centre.
+    // The region map view: the scroll puts the last open row at kRowScreenY.
     auto* view = UiBuild::Child(panel, "RegionMapView", {0, 0}, {1440, 2560});
-    auto* mapViewport = UiBuild::Child(view, "MapViewport", {0, -kMapHeight - 500 + 200}, {1440, 10});
-    auto* mapContent = UiBuild::Child(mapViewport, "MapContent", {0, kMapHeight + 700 + 500}, {1440, kMapHeight});
+    auto* mapViewport = UiBuild::Child(view, "MapViewport", {0, kRowScreenY - kMapHeight - 500}, {1440, 10});
+    auto* mapContent = UiBuild::Child(mapViewport, "MapContent", {0, kMapHeight + 560 + 500}, {1440, kMapHeight});
     scene->mapContent = mapContent->transform();
     scene->mapPrefab = engine::Resources::Load(kBuiltInMapPath);
     view->SetActive(false);

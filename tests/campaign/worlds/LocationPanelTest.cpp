@@ -89,7 +89,6 @@ TEST_F(WorldsTest, TheRegionClaimShowsWhenAllCardsAreInAndGoesOnlyOnSuccess) {
     EnterWorlds();
     Show(2);
     EXPECT_EQ(Panel().progressText->text, "Progress: 0%") << "no reward cards at all reads 0 %";
-    EXPECT_FALSE(Shown(Worlds()->sideBar.Get()));
 
     Answer("ObtainRegionReward.do", R"({"Success":"false","Error":"Not yet."})");
     Show(1);

@@ -51,11 +51,12 @@ TEST_F(PopupsTest, TheCountIsLimitedByTheScarcestResourceAndColouredBySendabilit
     for (auto& [resource, row] : popup->_resources) EXPECT_EQ(row->stat->EffectiveValue(), 2);
     EXPECT_EQ(scrolls->Amount(), 5) << "the player's own amounts stay";
 
+    engine::Ref<PopupFastSearch> ref(popup);
     Answer("/api/SearchInLocationFast", R"({"Success":"false","Error":"No."})");
     ASSERT_TRUE(ui.Click("Scout"));
     Settle();
     EXPECT_NE(LastData().find(R"("bottles":2)"), std::string::npos);
-    EXPECT_TRUE(popup == nullptr || popup->IsClosed()) << "a refused scout still closes";
+    EXPECT_TRUE(!ref || ref->IsClosed()) << "a refused scout still closes";
 }
 
 TEST_F(PopupsTest, WithoutAnyToSpendNothingCanBeSent) {
