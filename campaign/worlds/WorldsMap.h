@@ -13,6 +13,7 @@
 #include "engine/resources/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -39,7 +40,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> positions;
 };
 
-class WorldIcon : public engine::Behaviour {
+class WorldIcon : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     engine::Ref<engine::GameObject> Locked;
     engine::Event<> onClickEvent;
@@ -52,6 +53,7 @@ public:
     void OnEnable() override;
     // A press raises onClickEvent and writes "Click".
     void OnMouseDown();
+    void OnPointerDown(engine::PointerEventData&) override { OnMouseDown(); }
 
 private:
     void UpdateBower();

@@ -29,7 +29,8 @@
 namespace Kestrune {
 
 engine::Hook<void(engine::GameObject*, std::shared_ptr<Region>, std::shared_ptr<Location>, std::function<void()>)>
-    WorldsHooks::ShowSearch(CityTargets::MissingLine("the location search", "the search is not shown"));
+    WorldsHooks::ShowSearch(std::string("Worlds: the search is not shown (not built yet: the location search); "
+                                        "staying on the map"));
 
 namespace {
 
