@@ -151,6 +151,10 @@ void WorldsScene::GoToWorldInfo(std::shared_ptr<Region> region) {
             break;
         }
     SetActive(leadboardButton.Get(), bool(eventRuntime));
+    if (blessButton) {
+        const auto* bless = Player::Instance().namedResources.Find("Bless");
+        blessButton->interactable = bless && *bless;
+    }
     if (BlessedTimerUI) {
         for (const auto& timer : Player::Instance().Timers)
             if (timer && timer->ID == "BLESSED_TIME") BlessedTimerUI->PopulateWithInfo(timer, true);

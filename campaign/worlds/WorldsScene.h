@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::Button> toWorldsMapButton;
     std::shared_ptr<EventRuntime> eventRuntime;
     std::shared_ptr<Region> currentRegion;
+    engine::Ref<engine::Button> blessButton;  // usable only while the player has "Bless"
     // Raised after a purchase changed the current region's offers.
     engine::Event<> onOffersChanged;
 

@@ -196,7 +196,8 @@ void BuildScene() {
     scene->toWorldsMapButton = PopupFrame::AddButton(panel, "WorldsMapButton", {-200, 1180}, "Worlds map");
     Bind(scene->toWorldsMapButton.Get(), scene, &WorldsScene::OnBackClick);
     Bind(PopupFrame::AddButton(panel, "InventoryButton", {160, 1180}, "Inventory"), scene, &WorldsScene::OnInventoryClick);
-    Bind(PopupFrame::AddButton(panel, "BlessButton", {520, 1180}, "Bless"), scene, &WorldsScene::AddBlessButtonOnClick);
+    scene->blessButton = PopupFrame::AddButton(panel, "BlessButton", {520, 1180}, "Bless");
+    Bind(scene->blessButton.Get(), scene, &WorldsScene::AddBlessButtonOnClick);
     scene->BlessedTimerUI = Orvenna_Main::TimerUI::Build(panel, "BlessedTimer");
     scene->BlessedTimerUI->transform()->localPosition = {520, 1080, 0};
     scene->BlessedTimerUI->gameObject()->SetActive(false);

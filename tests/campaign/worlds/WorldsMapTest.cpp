@@ -150,6 +150,7 @@ TEST_F(WorldsTest, HomeLoadsTheCityAndKeepsTheRegionsOnAFailedList) {
     Answer("/api/ShowRegions", R"({"Success":"false"})");
     EnterWorlds();
     Show(1);
+    EXPECT_FALSE(Worlds()->blessButton->interactable) << "no \"Bless\" held";
     ASSERT_TRUE(ui.Click("HomeButton"));
     Settle();
     EXPECT_EQ(Count("/api/ShowRegions"), 1);
