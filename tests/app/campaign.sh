@@ -44,8 +44,8 @@ send "wait 1"; send "click Fight!"
 expect "popup PopupFinishBattle:*"
 send "wait 1"; pick "popup PopupFinishBattle:*" "OK"; send "click $button"
 send "wait 3"; send "screen"
-# The first kill shows the all-worlds map again.
-expect "scene WorldsScene:*[[]Ashen fields[]]*"
+# A first kill shows the all-worlds map again, a loss the region map: either way home is near.
+expect "scene WorldsScene:*[[]City[]]*"
 send "click City"
 expect "scene City"
 finish
