@@ -7,7 +7,7 @@
 #include "core/popups/PopupFrame.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "campaign/worlds/WorldsLayout.h"
 #include "model/campaign/BossRuntime.h"
 #include "model/campaign/Location.h"
 #include "model/player/Player.h"
@@ -194,8 +194,7 @@ engine::GameObject* BuildBossesPopup() {
     auto* window = PopupFrame::Build(popup, root, {1100, 1500});
     UiBuild::AddText(UiBuild::Child(window, "Title", {0, 650}, {1000, 100}), "Bosses", 60);
     popup->Content = UiBuild::Child(window, "Content", {0, 0}, {1000, 1100})->transform();
-    auto* layout = popup->Content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 40;
+    WorldsLayout::Column(popup->Content->gameObject(), 40);
     popup->rowPrefab = engine::Resources::Load(kBossRowPath);
     popup->CloseButton = PopupFrame::AddButton(window, "CloseButton", {0, -650}, "Close");
     return root;
@@ -213,8 +212,7 @@ engine::GameObject* BuildSiegePopup() {
     auto* popup = root->AddComponent<PopupSiege>();
     auto* window = PopupFrame::Build(popup, root, {1100, 1500});
     popup->Content = UiBuild::Child(window, "Content", {0, 0}, {1000, 1100})->transform();
-    auto* layout = popup->Content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = 30;
+    WorldsLayout::Column(popup->Content->gameObject(), 30);
     popup->rowPrefab = engine::Resources::Load(kDefenderRowPath);
     popup->CloseButton = PopupFrame::AddButton(window, "CloseButton", {0, -650}, "Close");
     engine::Ref<PopupSiege> self(popup);

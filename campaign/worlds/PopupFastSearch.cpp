@@ -8,7 +8,7 @@
 #include "core/popups/PopupFrame.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "campaign/worlds/WorldsLayout.h"
 #include "model/player/Modifier.h"
 #include "model/player/ResourceRuntime.h"
 #include "model/player/Stat.h"
@@ -136,7 +136,7 @@ engine::GameObject* Build() {
     popup->Title = UiBuild::AddText(UiBuild::Child(window, "Title", {0, 640}, {1100, 100}), "", 60);
     popup->Message = UiBuild::AddText(UiBuild::Child(window, "Message", {0, 500}, {1100, 160}), "", 40);
     popup->Content = UiBuild::Child(window, "Content", {0, 200}, {1000, 320})->transform();
-    popup->Content->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->spacing = 20;
+    WorldsLayout::Column(popup->Content->gameObject(), 20);
     popup->rowPrefab = engine::Resources::Load(kRowPath);
     auto* sliderGo = UiBuild::Child(window, "LevelSlider", {0, -80}, {800, 60});
     UiBuild::AddImage(sliderGo, {0.3f, 0.3f, 0.3f, 1});

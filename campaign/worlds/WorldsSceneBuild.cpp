@@ -16,7 +16,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "campaign/worlds/WorldsLayout.h"
 #include "model/campaign/Region.h"
 
 namespace Kestrune {
@@ -90,7 +90,7 @@ engine::GameObject* BuildLocationRow() {
     bar->transform()->localScale = {0.6f, 0.6f, 1};
     row->progressBar = bar;
     auto* cards = UiBuild::Child(root, "CardsBar", {0, -60}, {480, 60});
-    cards->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
+    WorldsLayout::Row(cards, 10);
     row->cardsBar = cards->transform();
     row->CardPrefab = engine::Resources::Load(kRoundIconPath);
     return root;
@@ -141,12 +141,12 @@ void BuildDetails(WorldsScene* scene, GUI::SideBar* bar) {
     details->descriptionText = Label(go, "Description", {0, 500}, {760, 100}, "", 36);
     auto* found = UiBuild::Child(go, "FoundCardsBlock", {0, 380}, {760, 110});
     auto* foundContent = UiBuild::Child(found, "FoundCards", {0, 0}, {760, 110});
-    foundContent->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
+    WorldsLayout::Row(foundContent, 10);
     details->foundCardsContent = foundContent->transform();
     details->cardPrefab = engine::Resources::Load(kRoundIconPath);
     details->rewardsText = Label(go, "RewardsText", {0, 260}, {760, 60}, "", 38);
     auto* rewards = UiBuild::Child(go, "Rewards", {0, 110}, {760, 200});
-    rewards->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
+    WorldsLayout::Row(rewards, 10);
     details->rewardsContent = rewards->transform();
     details->rewardPrefab = engine::Resources::Load("Widgets/ResourceIcon");
     details->searchButton = PopupFrame::AddButton(go, "SearchButton", {0, -150}, "Search");
@@ -167,7 +167,7 @@ void BuildScene() {
     auto* all = UiBuild::Child(panel, "AllWorldsMap", {0, -150}, {1440, 2000});
     auto* viewport = UiBuild::Child(all, "Viewport", {0, 700}, {1440, 10});
     auto* content = UiBuild::Child(viewport, "WorldsScrollView", {0, 0}, {1440, 0});
-    content->AddComponent<engine::VerticalLayoutGroup>();
+    WorldsLayout::Column(content, 0);
     auto* manager = all->AddComponent<WorldsManager>();
     manager->WorldsScrollView = content->rectTransform();
     manager->SectionPrefab = engine::Resources::Load(kSectionPath);
