@@ -50,9 +50,11 @@ TEST_F(SampleWorldsEndpointsTest, LocationsOpenOnlyBehindFinishedOnes) {
 TEST_F(SampleWorldsEndpointsTest, TheRegionRewardIsGivenOnce) {
     const int gems = ThePlayer().gemsAmount();
     EXPECT_EQ(Claim(1), "true");
+    ASSERT_TRUE(Post<EmptyResponse>("api/GetPlayer", std::make_shared<SimpleData>()));
     EXPECT_EQ(ThePlayer().gemsAmount(), gems + 50);
     EXPECT_EQ(Claim(1), "false") << "already claimed";
     EXPECT_EQ(Claim(2), "false") << "cards missing";
+    ASSERT_TRUE(Post<EmptyResponse>("api/GetPlayer", std::make_shared<SimpleData>()));
     EXPECT_EQ(ThePlayer().gemsAmount(), gems + 50);
     EXPECT_TRUE(Regions()->Regions->front().RewardObtained);
 }

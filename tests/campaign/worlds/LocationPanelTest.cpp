@@ -90,7 +90,7 @@ TEST_F(WorldsTest, TheRegionClaimShowsWhenAllCardsAreInAndGoesOnlyOnSuccess) {
     Show(2);
     EXPECT_EQ(Panel().progressText->text, "Progress: 0%") << "no reward cards at all reads 0 %";
 
-    Answer("ObtainRegionReward.do", R"({"Success":"false","Error":"Not yet."})");
+    Answer("ObtainRegionReward.do", R"({"Success":"false"})");
     Show(1);
     app.Advance(1);  // a complete region opens the panel on its claim
     ASSERT_TRUE(Shown(Worlds()->sideBar.Get()));
