@@ -4,6 +4,7 @@
 #include "campaign/CityTargets.h"
 #include "campaign/TutorPlayer.h"
 #include "campaign/comics/ComicsScene.h"
+#include "campaign/worlds/WorldsScene.h"
 #include "core/controller/GameController.h"
 #include "core/hooks/AnswerHooks.h"
 #include "model/campaign/Location.h"
@@ -14,6 +15,7 @@ namespace Kestrune {
 void RegisterCampaign() {
     CityScene::RegisterScene();
     ComicsScene::RegisterScene();
+    RegisterWorlds();
     Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });
     AnswerHooks::FirstStartTutor.Install([] { TutorPlayer::Instance().FirstStartTutor(); });
     AnswerHooks::StartTutorStash.Install([](std::shared_ptr<ResourceRuntime> card) {

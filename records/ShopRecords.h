@@ -14,8 +14,10 @@ struct ShopLotData {
     Kestrune::LocalizedText Name;
     int OfferID = 0;
     std::string PurchaseID;  // store product id; empty for offers paid with premium currency
+    int BuyCount = 0;         // offer: purchases left
+    bool IsInfinite = false;  // offer: never runs out
 };
-KESTRUNE_RECORD(ShopLotData, (), (Name, OfferID, PurchaseID));
+KESTRUNE_RECORD(ShopLotData, (), (Name, OfferID, PurchaseID, BuyCount, IsInfinite));
 
 // A static achievement of "MakeAchievements.do".
 struct AchievementData {
@@ -29,8 +31,9 @@ namespace Kestrune {
 struct VipLevelStatic {
     int Number = 0;  // the level, as the player's "VIP" stat reads
     bool OpenArenaBerserk = false;
+    bool OpenLocationRaid = false;  // the fast search of finished locations
 };
-KESTRUNE_RECORD(VipLevelStatic, (), (Number, OpenArenaBerserk));
+KESTRUNE_RECORD(VipLevelStatic, (), (Number, OpenArenaBerserk, OpenLocationRaid));
 
 }  // namespace Kestrune
 

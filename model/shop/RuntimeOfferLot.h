@@ -12,11 +12,14 @@ namespace Kestrune::Shop {
 class RuntimeOfferLot {
 public:
     explicit RuntimeOfferLot(const ShopLotData& data)
-        : name(Player::_gameConfiguration->Localised(data.Name)), OfferID(data.OfferID), purchaseID(data.PurchaseID) {}
+        : name(Player::_gameConfiguration->Localised(data.Name)), OfferID(data.OfferID), purchaseID(data.PurchaseID),
+          BuyCount(data.BuyCount), IsInfinite(data.IsInfinite) {}
 
     std::string name;  // in the language of the moment it was built
     int OfferID = 0;
     std::string purchaseID;  // may be empty
+    int BuyCount = 0;         // purchases left
+    bool IsInfinite = false;  // never runs out
 };
 
 }  // namespace Kestrune::Shop

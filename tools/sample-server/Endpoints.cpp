@@ -10,6 +10,7 @@
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
 #include "tools/sample-server/SummonEndpoints.h"
+#include "tools/sample-server/WorldsEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -24,6 +25,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
     RegisterSummonEndpoints(server);
+    RegisterWorldsEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
