@@ -17,6 +17,8 @@ public:
     std::string name;  // in the language of the moment it was built
     int OfferID = 0;
     std::string purchaseID;  // may be empty
+    int BuyCount = 0;        // purchases left (set by the shop's reading of the offer)
+    bool IsInfinite = false;
 };
 
 }  // namespace Kestrune::Shop
