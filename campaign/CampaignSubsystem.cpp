@@ -2,6 +2,7 @@
 
 #include "campaign/CityScene.h"
 #include "campaign/CityTargets.h"
+#include "campaign/SearchScene.h"
 #include "campaign/TutorPlayer.h"
 #include "campaign/comics/ComicsScene.h"
 #include "core/controller/GameController.h"
@@ -13,6 +14,7 @@ namespace Kestrune {
 
 void RegisterCampaign() {
     CityScene::RegisterScene();
+    SearchScene::RegisterTemplate();
     ComicsScene::RegisterScene();
     Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });
     AnswerHooks::FirstStartTutor.Install([] { TutorPlayer::Instance().FirstStartTutor(); });
