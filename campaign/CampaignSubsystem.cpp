@@ -15,6 +15,7 @@ namespace Kestrune {
 void RegisterCampaign() {
     CityScene::RegisterScene();
     SearchScene::RegisterTemplate();
+    TutorPlayer::RegisterArrow();
     ComicsScene::RegisterScene();
     Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });
     AnswerHooks::FirstStartTutor.Install([] { TutorPlayer::Instance().FirstStartTutor(); });

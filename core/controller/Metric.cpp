@@ -35,4 +35,8 @@ void Metric::SendBattleEvent(const std::string& battleType, const std::string& o
     engine::services::Services::Current().Analytics().ReportEvent("Battle", attributes);
 }
 
+void Metric::SendSimpleEvent(const std::string& eventName) {
+    engine::services::Services::Current().Analytics().ReportEvent(eventName, PlayerAttributes());
+}
+
 }  // namespace Kestrune

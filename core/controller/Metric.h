@@ -17,6 +17,8 @@ public:
     // and, when arenaId is above 0, the arena.
     void SendBattleEvent(const std::string& battleType, const std::string& opponentType, int opponentId, bool isWin,
                          int arenaId);
+    // An event of that name with the player's members only.
+    void SendSimpleEvent(const std::string& eventName);
     // The player's members every event carries.
     static engine::services::Attributes PlayerAttributes();
 };
