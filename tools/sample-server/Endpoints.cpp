@@ -9,6 +9,7 @@
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/SearchEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -22,6 +23,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterMailEndpoints(server);
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
+    RegisterSearchEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
