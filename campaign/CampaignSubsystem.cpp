@@ -2,6 +2,7 @@
 
 #include "campaign/CityScene.h"
 #include "campaign/CityTargets.h"
+#include "campaign/SearchScene.h"
 #include "campaign/TutorPlayer.h"
 #include "campaign/comics/ComicsScene.h"
 #include "campaign/worlds/WorldsScene.h"
@@ -14,6 +15,8 @@ namespace Kestrune {
 
 void RegisterCampaign() {
     CityScene::RegisterScene();
+    SearchScene::RegisterTemplate();
+    TutorPlayer::RegisterArrow();
     ComicsScene::RegisterScene();
     RegisterWorlds();
     Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });

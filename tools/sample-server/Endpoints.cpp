@@ -11,6 +11,7 @@
 #include "tools/sample-server/SampleServer.h"
 #include "tools/sample-server/SummonEndpoints.h"
 #include "tools/sample-server/WorldsEndpoints.h"
+#include "tools/sample-server/SearchEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -26,6 +27,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterBattleEndpoints(server);
     RegisterSummonEndpoints(server);
     RegisterWorldsEndpoints(server);
+    RegisterSearchEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
