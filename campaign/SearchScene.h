@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/RoundIconUI.h"
 #include "engine/event/Event.h"
 #include "engine/event/Hook.h"
 #include "engine/object/Behaviour.h"
@@ -39,12 +40,6 @@ namespace Kestrune {
 
 class Location;
 class Region;
-
-// The round icon of one of the location's shards.
-class RoundIconUI : public engine::Behaviour {
-public:
-    engine::Ref<engine::Image> icon;
-};
 
 // A reward flying out of the picture: its amount and the art of its item type.
 class JumpReward : public engine::Behaviour {

@@ -1,12 +1,13 @@
 #pragma once
 // Requests and answers of the worlds screens: the region reward claim, the fast search of a
-// finished location and the paid refresh of a finished trip board.
+// finished location and the paid refresh of a finished trip board (sent as a SearchRequestData).
 #include <optional>
 
 #include "engine/json/Record.h"
 #include "records/BaseResponse.h"
 #include "records/CampaignRecords.h"
 #include "records/RequestData.h"
+#include "records/SearchRecords.h"
 
 namespace Kestrune {
 
@@ -23,13 +24,6 @@ struct FastSearchRequestData : SimpleData {
     int regionID = 0;
 };
 KESTRUNE_RECORD(FastSearchRequestData, (SimpleData), (bottles, locationID, regionID));
-
-// A location search step; the trip refresh sends it with the location alone.
-struct SearchRequestData : SimpleData {
-    int locationID = 0;
-    int regionID = 0;
-};
-KESTRUNE_RECORD(SearchRequestData, (SimpleData), (locationID, regionID));
 
 // The answer of "/api/TripRefresh": the trip board rebuilt.
 struct TripRefreshResponse : BaseResponse {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "campaign/RoundIconUI.h"
 #include "engine/event/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -27,12 +28,6 @@ namespace Kestrune {
 class Location;
 class Region;
 class WorldsScene;
-
-// Holds a shard icon's picture.
-class RoundIconUI : public engine::Behaviour {
-public:
-    engine::Ref<engine::Image> icon;
-};
 
 // One section of the all-worlds map: six icon anchors.
 class Block3worlds : public engine::Behaviour {
