@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "campaign/CityTargets.h"
+#include "campaign/worlds/PopupFinishLocation.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
@@ -333,7 +334,12 @@ void SearchScene::CheckFinish(const SearchResponse& answer) {
     BaseScene* scene = GameController::Instance().scene();
     if (!scene) return;
     std::shared_ptr<Location> finished = location;
-    CityTargets::OpenPopup(*scene, "PopupFinishLocation", "the location-finished popup", [finished](Popup* popup) {
+    if (!engine::Resources::IsRegistered(std::string(BaseScene::POPUPSFOLDER) + PopupFinishLocation::kTemplate)) {
+        engine::Log::Write(CityTargets::MissingLine("the location-finished popup", "no popup is registered"));
+        return;
+    }
+    // Opened as its own class: a reward popup of the same step must not turn it away.
+    scene->OpenPopup<PopupFinishLocation>(PopupFinishLocation::kTemplate, [finished](PopupFinishLocation* popup) {
         if (!popup) return;
         SearchHooks::PopulateFinishLocation(popup, finished);
         finished->isComplete = true;

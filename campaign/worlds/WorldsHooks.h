@@ -14,7 +14,7 @@ class Location;
 class Region;
 
 struct WorldsHooks {
-    static constexpr const char* kSearchScenePath = "_graphic/Worlds/SearchScene";
+    static constexpr const char* kSearchScenePath = "SearchScene";  // SearchScene::kTemplate
     // Fills the panel for the location (UpdateCurrentLocationInfo) and replaces its home button's
     // runtime actions with `onHome`.
     static engine::Hook<void(engine::GameObject* searchPanel, std::shared_ptr<Region> region,

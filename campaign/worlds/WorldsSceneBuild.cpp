@@ -2,6 +2,8 @@
 // sections and icons, the built-in region map, the location row and the shard icon; and the
 // registration of the worlds screens with the hooks the city calls.
 #include "campaign/CityTargets.h"
+#include "campaign/SearchScene.h"
+#include "campaign/TutorPlayer.h"
 #include "campaign/worlds/BossWidgets.h"
 #include "campaign/worlds/LocationDetails.h"
 #include "campaign/worlds/PopupFastSearch.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "campaign/worlds/WorldsLayout.h"
 #include "model/campaign/Region.h"
+#include "model/config/Preferences.h"
 
 namespace Kestrune {
 namespace {
@@ -228,6 +231,9 @@ void WorldsScene::RegisterScene() {
     engine::SceneManager::Register(kSceneName, [](engine::Scene&) { BuildScene(); });
 }
 
+static void InstallSearchHooks();
+static void InstallTutorHooks();
+
 void RegisterWorlds() {
     WorldsScene::RegisterScene();
     RegisterBossWidgetTemplates();
@@ -252,6 +258,76 @@ void RegisterWorlds() {
     });
     CityHooks::PopulateAvailableBosses.Install([](Popup* popup, std::vector<std::shared_ptr<BossRuntime>> bosses) {
         if (auto* list = dynamic_cast<PopupAvailableBosses*>(popup)) list->PopulateWithInfo(bosses);
+    });
+    InstallSearchHooks();
+    InstallTutorHooks();
+}
+
+static void InstallSearchHooks() {
+    WorldsHooks::ShowSearch.Install([](engine::GameObject* panel, std::shared_ptr<Region> region,
+                                       std::shared_ptr<Location> location, std::function<void()> onHome) {
+        SearchScene* search = panel ? panel->GetComponent<SearchScene>() : nullptr;
+        if (!search) {
+            engine::Log::Write("Worlds: the scene has no search panel; staying on the map");
+            return;
+        }
+        search->UpdateCurrentLocationInfo(region, location);
+        if (onHome && search->HomeButton) {
+            search->HomeButton->onClick.RemoveAllListeners();
+            search->HomeButton->onClick.AddListener(std::move(onHome));
+        }
+    });
+    SearchHooks::PopulateFinishLocation.Install([](Popup* popup, std::shared_ptr<Location> location) {
+        if (auto* finished = dynamic_cast<PopupFinishLocation*>(popup)) finished->PopulateWithInfo(location);
+    });
+}
+
+static void InstallTutorHooks() {
+    TutorWorldsHooks::ShowAllWorlds.Install([](BaseScene* scene, std::function<void(engine::GameObject*)> loaded) {
+        auto* worlds = dynamic_cast<WorldsScene*>(scene);
+        if (!worlds || !worlds->allWorldsMap) return;
+        engine::Ref<WorldsManager> map = worlds->allWorldsMap;
+        // Once: the map is rebuilt on every return to it.
+        auto done = std::make_shared<bool>(false);
+        map->onSceneFullyLoaded.AddListener([map, loaded, done] {
+            if (*done || !map) return;
+            *done = true;
+            if (loaded) loaded(map->lastAvailable ? map->lastAvailable->gameObject() : nullptr);
+        });
+        worlds->ShowAllWorlds();
+    });
+    TutorWorldsHooks::OnMapFullyLoaded.Install([](BaseScene* scene, std::function<void(engine::Button*)> loaded) {
+        auto* worlds = dynamic_cast<WorldsScene*>(scene);
+        if (!worlds) return;
+        engine::Ref<WorldsScene> self(worlds);
+        worlds->onMapFullyLoaded.AddListener([self, loaded] {
+            if (!self || !loaded) return;
+            WorldMapUI* map = self->WorldMap.Get();
+            LocationUI* last = map ? map->lastLocation.Get() : nullptr;
+            loaded(last ? last->GetComponent<engine::Button>() : nullptr);
+        });
+    });
+    TutorWorldsHooks::SidePanelSearchButton.Install([](BaseScene* scene) -> engine::Button* {
+        auto* worlds = dynamic_cast<WorldsScene*>(scene);
+        return worlds && worlds->locationDetails ? worlds->locationDetails->searchButton.Get() : nullptr;
+    });
+    TutorWorldsHooks::GoSearch.Install([](BaseScene* scene) -> SearchScene* {
+        auto* worlds = dynamic_cast<WorldsScene*>(scene);
+        if (!worlds) return nullptr;
+        if (auto* details = worlds->locationDetails.Get()) {
+            auto& prefs = Preferences::Current();
+            if (details->currentWorld) prefs.SetInt("LastRegionID", details->currentWorld->ID);
+            if (details->currentLocation) prefs.SetInt("LastLocationID", details->currentLocation->ID);
+            prefs.Save();
+        }
+        WorldMapUI* map = worlds->WorldMap.Get();
+        LocationUI* last = map ? map->lastLocation.Get() : nullptr;
+        if (!last || !last->Location) return nullptr;
+        worlds->GoSearch(last->Location);
+        return worlds->searchScene ? worlds->searchScene->GetComponent<SearchScene>() : nullptr;
+    });
+    TutorWorldsHooks::GoToWorldInfo.Install([](BaseScene* scene, std::shared_ptr<Region> region) {
+        if (auto* worlds = dynamic_cast<WorldsScene*>(scene)) worlds->GoToWorldInfo(region);
     });
 }
 

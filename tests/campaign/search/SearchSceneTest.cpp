@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "campaign/SearchScene.h"
+#include "campaign/worlds/PopupFinishLocation.h"
+#include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/hooks/OfferHooks.h"
 #include "core/popups/PopupFrame.h"
@@ -54,7 +56,7 @@ public:
         SearchScene::RegisterTemplate();
         engine::Resources::Register("_Popups/PopupFinishLocation", [] {
             auto* root = Kestrune::UiBuild::Child(nullptr, "PopupFinishLocation", {0, 0}, {600, 400});
-            root->AddComponent<Popup>();
+            root->AddComponent<Kestrune::PopupFinishLocation>();
             return root;
         });
         Kestrune::SearchHooks::PopulateFinishLocation.Install(
@@ -159,6 +161,24 @@ TEST_F(SearchSceneTest, ThreeRewardsFanOutAndOneGoesStraightUp) {
     ASSERT_EQ(screen->rewardsGO.size(), 1u);
     EXPECT_NEAR(screen->rewardsGO[0]->transform()->localPosition.x, 0, 1);
     EXPECT_NEAR(screen->rewardsGO[0]->transform()->localPosition.y, 400, 1);
+}
+
+// The last step's rewards may come in a popup of their own: the finish popup is of another class
+// and opens beside it.
+TEST_F(SearchSceneTest, TheFinishPopupOpensWhileARewardPopupIsOpen) {
+    Show(location);
+    engine::Resources::Register("_Popups/PopupReward", [] {
+        auto* root = Kestrune::UiBuild::Child(nullptr, "PopupReward", {0, 0}, {600, 400});
+        root->AddComponent<Popup>();
+        return root;
+    });
+    Popup* reward = nullptr;
+    Kestrune::GameController::Instance().scene()->OpenPopup<Popup>("PopupReward", [&](Popup* p) { reward = p; });
+    ASSERT_TRUE(app.RunUntil([&] { return reward != nullptr; }));
+    screen->ResponseHandler(*engine::json::Read<Kestrune::SearchResponse>(Step(3, 3)));
+    app.Advance(1);
+    EXPECT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(reward->IsClosed());
 }
 
 TEST_F(SearchSceneTest, TheFinishPopupOpensOncePerLocation) {
