@@ -1,6 +1,7 @@
 #include "campaign/worlds/WorldsScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "campaign/CityScene.h"
 #include "campaign/CityTargets.h"
@@ -235,14 +236,21 @@ void WorldsScene::UpdateWorldInfo() {
         old->gameObject()->SetActive(false);
         engine::Object::Destroy(old->gameObject());
     }
-    engine::Template chosen;
+    std::vector<engine::Template> candidates;
     if (GraphicCollection* art = GameController::Instance().graphics())
-        chosen = art->GetWorldMapPrefab(currentRegion->GraphicPartName);
-    if (!chosen) chosen = engine::Resources::Load("_graphic/WorldsPrefabs/" + currentRegion->GraphicPartName);
-    if (!chosen) chosen = mapPrefab;
-    mapPrefab = chosen;
+        candidates.push_back(art->GetWorldMapPrefab(currentRegion->GraphicPartName));
+    candidates.push_back(engine::Resources::Load("_graphic/WorldsPrefabs/" + currentRegion->GraphicPartName));
+    candidates.push_back(mapPrefab);
     if (engine::GameObject* view = RegionMapView()) view->SetActive(true);
-    WorldMapUI* map = chosen ? engine::Instantiate<WorldMapUI>(chosen, mapContent.Get()) : nullptr;
+    // A template without a region map on it (another art piece under that name) counts as none.
+    WorldMapUI* map = nullptr;
+    for (const auto& candidate : candidates) {
+        if (!candidate) continue;
+        map = engine::Instantiate<WorldMapUI>(candidate, mapContent.Get());
+        if (!map) continue;
+        mapPrefab = candidate;
+        break;
+    }
     WorldMap = map;
     auto region = currentRegion;
     if (locationDetails) {
