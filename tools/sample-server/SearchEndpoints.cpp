@@ -8,6 +8,7 @@
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/WorldsEndpoints.h"
 
 namespace Kestrune::Tools {
 namespace {
@@ -64,18 +65,17 @@ SampleAnswer SearchInLocation(const json::object& data, SampleServer& server) {
         return Failure("Your session has expired. Please log in again.", "SESSION_EXPIRED");
     const int64_t regionId = Int(data, "regionID"), locationId = Int(data, "locationID");
 
-    boost::system::error_code error;
-    json::value regions = json::parse(server.ReadDataFile("campaign/regions.json"), error);
-    if (error || !regions.is_array()) return Failure("No such location.");
-    const json::object* region = nullptr;
-    const json::object* location = nullptr;
+    // The player's own copy of the regions, the one "api/ShowRegions" reports.
+    json::object& player = PlayerBlock(server, *playerId);
+    json::object* region = nullptr;
+    json::object* location = nullptr;
     int64_t lastLocationId = 0;
-    for (const json::value& r : regions.as_array()) {
+    for (json::value& r : PlayerRegions(server, player)) {
         if (!r.is_object() || Int(r.as_object(), "ID") != regionId) continue;
         region = &r.as_object();
-        const json::value* locations = region->if_contains("Locations");
+        json::value* locations = region->if_contains("Locations");
         if (!locations || !locations->is_array()) break;
-        for (const json::value& l : locations->as_array()) {
+        for (json::value& l : locations->as_array()) {
             if (!l.is_object()) continue;
             lastLocationId = std::max(lastLocationId, Int(l.as_object(), "ID"));
             if (Int(l.as_object(), "ID") == locationId) location = &l.as_object();
@@ -86,35 +86,14 @@ SampleAnswer SearchInLocation(const json::object& data, SampleServer& server) {
         !location->at("Available").as_bool())
         return Failure("No such location.");
 
-    // Progress of this player in this location, first taken from the record.
-    json::value& all = server.state()["searchProgress"];
-    if (!all.is_object()) all = json::object{};
-    json::value& mine = all.as_object()[std::to_string(*playerId) + ":" + std::to_string(regionId) + ":" +
-                                        std::to_string(locationId)];
-    if (!mine.is_object()) mine = json::object{{"Steps", Int(*location, "PlayerSteps")}, {"Found", json::array{}}};
-    json::object& progress = mine.as_object();
     const int64_t stepCount = Int(*location, "StepCount");
-    int64_t steps = Int(progress, "Steps");
-
-    json::object progressRecord = *location;
-    auto answerProgress = [&] {
-        progressRecord["PlayerSteps"] = steps;
-        json::value* shards = progressRecord.if_contains("Shards");
-        if (shards && shards->is_array())
-            for (json::value& shard : shards->as_array())
-                if (shard.is_object())
-                    for (const json::value& found : progress["Found"].as_array())
-                        if (found.is_string() && Text(shard.as_object(), "Resource") == found.as_string())
-                            shard.as_object()["Obtained"] = true;
-        return progressRecord;
-    };
+    int64_t steps = Int(*location, "PlayerSteps");
     if (steps >= stepCount) {
         json::object body{{"Success", "false"}, {"Error", "This location is searched through."}};
-        body["Progress"] = answerProgress();
+        body["Progress"] = *location;
         return Answer(std::move(body));
     }
 
-    json::object& player = PlayerBlock(server, *playerId);
     const int64_t cost = Int(*location, "StepCost");
     if (json::object* endurance = Stat(player, "ENDURANCE")) {
         const int64_t left = Int(*endurance, "baseValue");
@@ -123,7 +102,7 @@ SampleAnswer SearchInLocation(const json::object& data, SampleServer& server) {
         (*endurance)["effectiveValue"] = left - cost;
     }
     steps += 1;
-    progress["Steps"] = steps;
+    (*location)["PlayerSteps"] = steps;
 
     json::array rewards{Resource("Money", cost * 10)};
     const json::value* possible = location->if_contains("PossibleRewards");
@@ -135,20 +114,21 @@ SampleAnswer SearchInLocation(const json::object& data, SampleServer& server) {
     for (const json::value& reward : rewards) Give(player, reward.as_object());
 
     json::array shardsFound;
-    const json::value* shards = location->if_contains("Shards");
+    json::value* shards = location->if_contains("Shards");
     if (steps % 3 == 0 && shards && shards->is_array()) {
-        json::array& found = progress["Found"].as_array();
-        for (const json::value& shard : shards->as_array()) {
+        for (json::value& shard : shards->as_array()) {
             if (!shard.is_object()) continue;
-            const std::string resource = Text(shard.as_object(), "Resource");
-            const bool known = std::any_of(found.begin(), found.end(),
-                                           [&](const json::value& f) { return f.is_string() && f.as_string() == resource; });
-            const json::value* obtained = shard.as_object().if_contains("Obtained");
-            if (known || resource.empty() || (obtained && obtained->is_bool() && obtained->as_bool())) continue;
-            found.push_back(json::string(resource));
-            json::object piece = Resource(resource, 1);
-            shardsFound.push_back(piece);
-            Give(player, piece);
+            json::object& piece = shard.as_object();
+            const std::string resource = Text(piece, "Resource");
+            const json::value* obtained = piece.if_contains("Obtained");
+            if (resource.empty() || (obtained && obtained->is_bool() && obtained->as_bool())) continue;
+            piece["Obtained"] = true;
+            // Each shard found counts towards the region's reward.
+            if (Int(*region, "CardsForRewardObtained") < Int(*region, "CardsForRewardCount"))
+                (*region)["CardsForRewardObtained"] = Int(*region, "CardsForRewardObtained") + 1;
+            json::object found = Resource(resource, 1);
+            shardsFound.push_back(found);
+            Give(player, found);
             break;
         }
     }
@@ -162,7 +142,9 @@ SampleAnswer SearchInLocation(const json::object& data, SampleServer& server) {
     }
     if (steps == stepCount && locationId == lastLocationId)
         if (const json::value* boss = region->if_contains("FinalBoss"); boss && boss->is_object()) body["Boss"] = *boss;
-    body["Progress"] = answerProgress();
+    body["Progress"] = *location;
+    // A location searched through opens the next one.
+    PlayerRegions(server, player);
     body["Player"] = player;
     return Answer(std::move(body));
 }

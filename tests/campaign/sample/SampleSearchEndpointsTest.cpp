@@ -15,10 +15,6 @@ namespace {
 
 class SampleSearchEndpointsTest : public player_test::SampleSessionTest {
 protected:
-    void SetUp() override {
-        sample->state().erase("searchProgress");
-        SampleSessionTest::SetUp();
-    }
     std::shared_ptr<Kestrune::SearchResponse> Search(int region, int location) {
         auto data = std::make_shared<Kestrune::SearchRequestData>();
         data->regionID = region;

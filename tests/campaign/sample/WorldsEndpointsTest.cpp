@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "records/CampaignRecords.h"
+#include "records/SearchRecords.h"
 #include "records/WorldsRecords.h"
 #include "tests/model/player/SampleSessionTest.h"
 
@@ -33,7 +34,42 @@ protected:
         auto answer = Post<EmptyResponse>("/api/SearchInLocationFast", data);
         return answer ? answer->Success : "no answer";
     }
+    std::string Search(int region, int location) {
+        auto data = std::make_shared<Kestrune::SearchRequestData>();
+        data->regionID = region;
+        data->locationID = location;
+        auto answer = Post<Kestrune::SearchResponse>("api/SearchInLocation", data);
+        return answer ? answer->Success : "no answer";
+    }
+    const Kestrune::LocationData* Location(int region, int location) {
+        last_ = Regions();
+        if (!last_ || !last_->Regions) return nullptr;
+        for (const auto& r : *last_->Regions)
+            if (r.ID == region)
+                for (const auto& l : r.Locations)
+                    if (l.ID == location) return &l;
+        return nullptr;
+    }
+    std::shared_ptr<ShowRegionsResponse> last_;
 };
+
+// The search, the regions and the fast search share one progress: region 1's location 2 stands at
+// 3 of 10 steps, location 3 behind it.
+TEST_F(SampleWorldsEndpointsTest, SearchStepsAreTheProgressTheRegionsReport) {
+    ASSERT_EQ(Search(1, 3), "false") << "closed behind an unfinished location";
+    EXPECT_EQ(Scout(1, 2, 1), "false") << "not finished yet";
+    ASSERT_EQ(Search(1, 2), "true");
+    ASSERT_TRUE(Location(1, 2));
+    EXPECT_EQ(Location(1, 2)->PlayerSteps, 4);
+    for (int step = 5; step <= 10; ++step) ASSERT_EQ(Search(1, 2), "true") << step;
+    EXPECT_EQ(Search(1, 2), "false") << "searched through";
+    const auto* next = Location(1, 3);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->Available);
+    EXPECT_EQ(Location(1, 2)->PlayerSteps, 10);
+    EXPECT_EQ(Scout(1, 2, 1), "true");
+    EXPECT_EQ(Search(1, 3), "true");
+}
 
 TEST_F(SampleWorldsEndpointsTest, LocationsOpenOnlyBehindFinishedOnes) {
     auto answer = Regions();
