@@ -79,11 +79,12 @@ TEST_F(PopupsTest, FinishedLocationReturnsToTheRegionHoldingIt) {
     struct Case {
         const char* answer;
         const char* expectScene;
-        int expectRegion;
+        int expectRegion;  // 0: the all-worlds map
     };
     const std::string holding = city_test::Regions(Reg(1, Loc(1, true)) + "," + Reg(2, Loc(1, true) + "," + Loc(7, true)));
     const std::string without = city_test::Regions(Reg(1, Loc(1, true)));
     const Case cases[] = {{holding.c_str(), "WorldsScene", 2},
+                          {without.c_str(), "WorldsScene", 0},
                           {R"({"Success":"true","Regions":[]})", "City", 0},
                           {R"({"Success":"false"})", "City", 0}};
     for (const auto& c : cases) {
