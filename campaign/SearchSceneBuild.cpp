@@ -70,7 +70,7 @@ engine::GameObject* BuildSearchPanel() {
     scene->cardsBar = UiBuild::Child(root, "CardsBar", {0, -620}, {1200, 150})->transform();
 
     scene->searchButton = Bound(root, scene, "SearchButton", {0, -820}, "Search", &SearchScene::OnSearchButtonClick);
-    scene->HomeButton = Bound(root, scene, "HomeButton", {-560, 1150}, "Home", static_cast<void (SearchScene::*)()>(nullptr));
+    scene->HomeButton = Bound(root, scene, "HomeButton", {-560, 880}, "Home", static_cast<void (SearchScene::*)()>(nullptr));
     scene->OfferButton = Bound(root, scene, "OfferButton", {560, -820}, "Offer", static_cast<void (SearchScene::*)()>(nullptr));
     scene->OfferButton->gameObject()->SetActive(false);
     scene->BossesButton = Bound(root, scene, "BossesButton", {560, 1150}, "Bosses", static_cast<void (SearchScene::*)()>(nullptr));

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "model/campaign/Location.h"
 #include "model/campaign/Region.h"
+#include "model/config/Preferences.h"
 #include "model/player/Player.h"
 #include "model/player/ResourceRuntime.h"
 #include "records/ItemRecords.h"
@@ -21,8 +22,14 @@ namespace {
 
 std::string T(const std::string& key) { return GameController::Instance().GetTranslate(key); }
 
-// The first of the player's regions holding a location of that id; null without one.
+// The region searched last when it holds a location of that id (ids repeat across regions), else
+// the first of the player's regions holding one; null without one.
 std::shared_ptr<Region> RegionHolding(int locationId) {
+    const int last = Preferences::Current().GetInt("LastRegionID", 0);
+    for (const auto& region : Player::Instance().AvailableRegions)
+        if (region && region->ID == last)
+            for (const auto& location : region->Locations)
+                if (location && location->ID == locationId) return region;
     for (const auto& region : Player::Instance().AvailableRegions)
         if (region)
             for (const auto& location : region->Locations)

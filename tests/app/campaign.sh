@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A player plays `kestrune --interactive` through standard input against the in-process sample
-# server: from the city through the portal to the all-worlds map, into a region's map, where the
-# region's completed reward cards are claimed; a finished location's side panel scouts it fast;
-# the region's final boss is fought through the versus popup and the playback, and the first kill
-# leads back to the all-worlds map; home is the city. What it presses it finds with `screen`.
+# server. A new player follows the tutorial from the city to the first searched location; back
+# there, the location is searched to its end: its last step meets the region's final boss and
+# opens the location-finished popup, which leads back to the region map, where the boss is fought
+# through the versus popup and the playback; home is the city. A finished location of the first region is then scouted fast.
+# What it presses it finds with `screen`.
 #   campaign.sh KESTRUNE
 set -euo pipefail
 kestrune="$1"
@@ -11,42 +12,52 @@ source "$(dirname "$0")/interactive-lib.sh"
 
 start
 new_player Astrid
+in_order "scene City" "scene WorldsScene" "scene City"
+
+# The tutorial's location, seven of its ten steps searched.
 send "click Worlds"
 expect "scene WorldsScene"
+send "wait 2"; send "click Troll peaks"
+send "wait 2"; send "click Windy ridge"
 send "wait 2"; send "screen"
-expect "scene WorldsScene:*[[]Frostvale[]]*"
-send "click Frostvale"
+expect "scene WorldsScene:*Progress: 70%*[[]Search[]]*"
+send "click Search"
 send "wait 2"; send "screen"
-# Every reward card of the region is in: the panel opens on the claim.
-expect "scene WorldsScene:*Rewards for completing the region:*[[]Get rewards[]]*"
-send "click Get rewards"
+expect "scene WorldsScene:*[[]70% (off)[]] [[]Search[]]*"
+send "click Search"
 send "wait 2"; send "screen"
-expect "scene WorldsScene:*[[]Cold shore[]]*"
-[[ "$matched" == *"[Get rewards]"* ]] && fail "the claimed reward is still offered"
+expect "scene WorldsScene:*[[]80% (off)[]] [[]Search[]]*"
+send "click Search"
+send "wait 2"; send "click Search"
+# The last step finishes the location and meets the region's final boss; the finish popup,
+# on top, leads back to the region map, where the boss waits.
+expect "popup PopupVS:*Ridge troll*"
+expect "popup PopupFinishLocation:*"
+send "wait 1"; send "click OK"
+expect "close PopupFinishLocation"
+send "wait 3"; send "click Final boss"
+send "wait 2"; send "screen"
+expect "scene WorldsScene:*Ridge troll*[[]Fight[]]*"
+send "click Fight"
+expect "popup PopupVS:*"
+send "wait 1"; send "click Fight!"
+expect "popup PopupFinishBattle:*"
+send "wait 1"; pick "popup PopupFinishBattle:*" "OK"; send "click $button"
+send "wait 3"; pick "scene WorldsScene:*" "City"; send "click $button"
+expect "scene City"
 
 # A finished location: scout it with one scroll and one endurance bottle.
-send "click Cold shore"
+send "wait 1"; send "click Worlds"
+expect "scene WorldsScene"
+send "wait 2"; send "click Frostvale"
+send "wait 2"; send "click Cold shore"
 send "wait 2"; send "screen"
 expect "scene WorldsScene:*Progress: 100%*[[]Fast search[]]*"
 send "click Fast search"
 expect "popup PopupFastSearch:*"
 send "wait 1"; send "click Scout"
 expect "close PopupFastSearch"
-
-# The final boss.
-send "click Close"
-send "wait 2"; send "click Final boss"
-send "wait 2"; send "screen"
-expect "scene WorldsScene:*Ice giant*[[]Fight[]]*"
-send "click Fight"
-expect "popup PopupVS:*"
-send "wait 1"; send "click Fight!"
-expect "popup PopupFinishBattle:*"
-send "wait 1"; pick "popup PopupFinishBattle:*" "OK"; send "click $button"
-send "wait 3"; send "screen"
-# A first kill shows the all-worlds map again, a loss the region map: either way home is near.
-expect "scene WorldsScene:*[[]City[]]*"
-send "click City"
+send "wait 1"; pick "scene WorldsScene:*" "City"; send "click $button"
 expect "scene City"
 finish
 echo "campaign interactive test passed"

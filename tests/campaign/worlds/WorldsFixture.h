@@ -37,9 +37,9 @@ protected:
     // Loads "WorldsScene" and steps until it has started.
     Kestrune::WorldsScene* EnterWorlds() {
         // From the worlds scene itself the old one stays current until the new one is loaded.
-        BaseScene* before = Kestrune::GameController::Instance().scene();
+        engine::Ref<BaseScene> before(Kestrune::GameController::Instance().scene());
         Kestrune::GameController::Instance().LoadScene<BaseScene>(Kestrune::WorldsScene::kSceneName);
-        EXPECT_TRUE(app.RunUntil([before] { return Worlds() != nullptr && Worlds() != before; }));
+        EXPECT_TRUE(app.RunUntil([&before] { return Worlds() != nullptr && (!before || Worlds() != before.Get()); }));
         app.Step();
         app.Step();
         return Worlds();
