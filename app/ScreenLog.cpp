@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRuntime.h"
 #include "engine/object/Scene.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
 
@@ -21,12 +22,26 @@ std::string ActiveSceneName() {
 
 std::string Off(const engine::UiQuery::Control& c) { return c.pressable ? "" : " (off)"; }
 
-// "NAME: text | text [button] [button (off)] <field: typed>", or "NAME" when nothing is shown
+bool HoldsTutorArrow(const engine::GameObject* go) {
+    for (size_t i = 0; go && i < go->childCount(); ++i)
+        if (const engine::GameObject* c = go->child(i); c->name == "TutorArrow" && c->activeSelf()) return true;
+    return false;
+}
+
+// The tutorial arrow sits on the button it points at, or beside it under the same parent.
+std::string Pointed(const engine::UiQuery::Control& c) {
+    if (HoldsTutorArrow(c.object)) return "<-";
+    engine::Transform* parent = c.object->transform()->parent();
+    return parent && HoldsTutorArrow(parent->gameObject()) ? "<-" : "";
+}
+
+// "NAME: text | text [button] [button (off)] <field: typed>", or "NAME" when nothing is shown;
+// "[button]<-" is the one the tutorial arrow points at
 std::string Describe(const std::string& name, const engine::UiQuery::Shown& shown) {
     std::string line = name;
     if (!shown.texts.empty() || !shown.buttons.empty() || !shown.fields.empty()) line += ":";
     for (size_t i = 0; i < shown.texts.size(); ++i) line += (i == 0 ? " " : " | ") + shown.texts[i];
-    for (const auto& b : shown.buttons) line += " [" + b.label + Off(b) + "]";
+    for (const auto& b : shown.buttons) line += " [" + b.label + Off(b) + "]" + Pointed(b);
     for (const auto& f : shown.fields) {
         auto* input = f.object->GetComponent<engine::InputField>();
         std::string typed = input ? input->text() : "";

@@ -2,8 +2,10 @@
 
 #include "campaign/CityScene.h"
 #include "campaign/CityTargets.h"
+#include "campaign/SearchScene.h"
 #include "campaign/TutorPlayer.h"
 #include "campaign/comics/ComicsScene.h"
+#include "campaign/worlds/WorldsScene.h"
 #include "core/controller/GameController.h"
 #include "core/hooks/AnswerHooks.h"
 #include "model/campaign/Location.h"
@@ -13,7 +15,10 @@ namespace Kestrune {
 
 void RegisterCampaign() {
     CityScene::RegisterScene();
+    SearchScene::RegisterTemplate();
+    TutorPlayer::RegisterArrow();
     ComicsScene::RegisterScene();
+    RegisterWorlds();
     Location::Translate.Install([](const std::string& key) { return GameController::Instance().GetTranslate(key); });
     AnswerHooks::FirstStartTutor.Install([] { TutorPlayer::Instance().FirstStartTutor(); });
     AnswerHooks::StartTutorStash.Install([](std::shared_ptr<ResourceRuntime> card) {

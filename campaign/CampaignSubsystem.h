@@ -1,5 +1,5 @@
 #pragma once
-// Registers the campaign: the scenes "City" and "Comics" and the tutorial chains that answers and the first
+// Registers the campaign: the scenes "City", "Comics" and "WorldsScene" with its popups, and the tutorial chains that answers and the first
 // start reach. Process-wide; the app and test fixtures call it once before the first scene.
 namespace Kestrune {
 

@@ -96,6 +96,24 @@ TEST_F(ConsoleTest, ClosingPopupIsNeitherListedNorPartOfTheScene) {
     EXPECT_EQ(PopupLines(shown), "");
 }
 
+// The arrow on a button, or beside it under its parent (a world icon's anchor), marks that button
+// alone; a hidden arrow marks nothing.
+TEST_F(ConsoleTest, ScreenMarksTheButtonTheTutorialArrowPointsAt) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    Button* worlds = MakeButton("Worlds", canvas, "Worlds", {0, 800});
+    MakeButton("Shop", canvas, "Shop", {0, 400});
+    GameObject* anchor = MakePanel("Anchor", canvas, {400, 160}, {0, -400});
+    MakeButton("Icon", anchor, "Frostvale");
+    GameObject::CreateUI("TutorArrow", worlds->transform());
+    app.Step();
+    EXPECT_EQ(SceneContents(Run("screen")), "[Worlds]<- [Shop] [Frostvale]");
+
+    worlds->gameObject()->child(1)->SetActive(false);
+    GameObject::CreateUI("TutorArrow", anchor->transform());
+    app.Step();
+    EXPECT_EQ(SceneContents(Run("screen")), "[Worlds] [Shop] [Frostvale]<-");
+}
+
 }  // namespace
 }  // namespace app_test
 

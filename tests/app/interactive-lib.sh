@@ -84,8 +84,43 @@ in_order() {
     done <"$tmp/screen"
     [ $i -eq ${#want[@]} ] || fail "screen log lacks '${want[$i]}' in its place"
 }
+# Asks for `screen` and, in its line like PATTERN, puts the button the tutorial arrow points at
+# ("[label]<-") into $button.
+arrowed() {
+    send "screen"
+    expect "$1"
+    local b
+    b=$(grep -o '\[[^]]*\]<-' <<<"$matched" | head -1) || true
+    [ -n "$b" ] || fail "no button under the tutorial arrow in: $matched"
+    b="${b%<-}"; b="${b#[}"; b="${b%]}"
+    button="$b"
+}
+# The first-start tutorial, pressed where its arrow points: from the city's worlds button to the
+# all-worlds map, the region, its location, the side panel's search and the search screen, whose
+# search is pressed until the arrow goes; home leads back to the region map and "City" home.
+follow_tutorial() {
+    send "wait 2"; arrowed "scene City:*"; send "click $button"
+    expect "scene WorldsScene"
+    send "wait 2"; arrowed "scene WorldsScene:*"; send "click $button"
+    send "wait 2"; arrowed "scene WorldsScene:*"; send "click $button"
+    send "wait 2"; arrowed "scene WorldsScene:*"; send "click $button"
+    local presses=0
+    while :; do
+        send "wait 2"; send "screen"
+        expect "scene WorldsScene*"
+        [[ "$matched" == *"[Search]<-"* ]] || break
+        presses=$((presses + 1))
+        [ $presses -le 7 ] || fail "the tutorial arrow stays on the search after $presses presses"
+        send "click Search"
+    done
+    [ $presses -eq 7 ] || fail "the tutorial arrow left the search after $presses presses"
+    # Home reloads the worlds scene on the searched region's map.
+    send "click Home"
+    send "wait 3"; pick "scene WorldsScene:*" "City"; send "click $button"
+    expect "scene City"
+}
 # A new player on the started client: downloads the bundles when asked, picks a hero, types the
-# name NAME, confirms and stands in "City" among its buildings.
+# name NAME, confirms, follows the first-start tutorial and stands in "City" among its buildings.
 new_player() {
     expect "scene Loading"
     expect "popup PopupWithMascote:*"
@@ -101,6 +136,7 @@ new_player() {
 # so that the buildings are free to press.
 in_city() {
     expect "scene City"
+    follow_tutorial
     send "wait 2"; send "screen"
     expect "scene City:*"
     [[ "$matched" == *"[Shop]"* ]] && return 0

@@ -308,7 +308,6 @@ TEST_F(CityTest, BuildingsWithoutTheirScreensSayWhatIsMissingAndStay) {
     for (const Press& p : {Press{"Shop", "no popup \"PopupShop\" is registered"},
                            Press{"Arena", "no scene \"ArenaScene\" is registered"},
                            Press{"Guild", "no scene \"GuildScene\" is registered"},
-                           Press{"Worlds", "no scene \"WorldsScene\" is registered"},
                            Press{"Barracks", "no scene \"BarracksScene\" is registered"},
                            Press{"Mail", "no popup \"PopupMailBox\" is registered"}}) {
         SCOPED_TRACE(p.label);

@@ -50,7 +50,6 @@ SampleAnswer ShowEvent(const json::object& data, SampleServer& server) {
 }  // namespace
 
 void RegisterCampaignEndpoints(SampleServer& server) {
-    server.OnPost("api/ShowRegions", ListAnswer("regions.json", "Regions"));
     server.OnPost("api/TripShowRegions", ListAnswer("trip-regions.json", "Regions"));
     server.OnPost("api/ShowEvents", ListAnswer("events.json", "Events"));
     server.OnPost("api/ShowEvent", ShowEvent);

@@ -14,6 +14,8 @@
 #include "tools/sample-server/SummonEndpoints.h"
 #include "tools/sample-server/SettingsEndpoints.h"
 #include "tools/sample-server/ShopEndpoints.h"
+#include "tools/sample-server/WorldsEndpoints.h"
+#include "tools/sample-server/SearchEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -32,6 +34,8 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterSettingsEndpoints(server);
     RegisterShopEndpoints(server);
     RegisterArenaEndpoints(server);
+    RegisterWorldsEndpoints(server);
+    RegisterSearchEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
