@@ -8,6 +8,7 @@
 #include "model/config/GameConfiguration.h"
 #include "shop/IapManager.h"
 #include "shop/PopupOfferInfo.h"
+#include "shop/achievements/PopupAchievements.h"
 #include "shop/PopupOpenBox.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopTiles.h"
@@ -41,6 +42,9 @@ void RegisterShop() {
         scene.OpenPopup<PopupOfferInfo>("PopupOfferInfo", [offer](PopupOfferInfo* popup) {
             if (popup) popup->PopulateWithLoginOffer(offer);
         });
+    });
+    PopupAchievements::PopulateOfferInfo.Install([](Popup* popup, std::shared_ptr<Shop::RuntimeOfferLot> lot) {
+        if (auto* offer = dynamic_cast<PopupOfferInfo*>(popup)) offer->PopulateWithInfo(std::move(lot));
     });
     CityHooks::PopulateWithPublicShops.Install([](Popup* popup) {
         if (auto* shop = dynamic_cast<PopupShop*>(popup)) shop->PopulateWithPublicShops();

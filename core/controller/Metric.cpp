@@ -2,7 +2,6 @@
 
 #include "model/player/Player.h"
 #include "model/shop/RuntimeOfferLot.h"
-#include "model/shop/ShopRuntime.h"
 #include "records/SummonRecords.h"
 
 namespace Kestrune {
@@ -65,9 +64,9 @@ void Metric::SendSummonEvent(int id, const std::string& name, const SummonRespon
     AddBuffer(kSummonEvent, &record);
 }
 
-void Metric::SendShopEvent(int lotId, const std::string& lotDescription, const ShopRuntime& shop, bool success) {
+void Metric::SendShopEvent(int lotId, const std::string& lotDescription, const std::string& shopId, bool success) {
     ShopPurchaseEvent record;
-    record.ShopId = shop.Id;
+    record.ShopId = shopId;
     record.LotId = lotId;
     record.LotName = lotDescription;
     record.Success = success;

@@ -17,7 +17,6 @@
 namespace Kestrune {
 
 struct SummonResponse;
-class ShopRuntime;
 namespace Shop {
 class RuntimeOfferLot;
 }
@@ -79,7 +78,7 @@ public:
     // when above 0, else its item-type key.
     void SendSummonEvent(int id, const std::string& name, const SummonResponse& response);
     // "PurchasedShopLot" after a shop item's purchase answer.
-    void SendShopEvent(int lotId, const std::string& lotDescription, const ShopRuntime& shop, bool success);
+    void SendShopEvent(int lotId, const std::string& lotDescription, const std::string& shopId, bool success);
     // "PurchaseOffer_Start" and "PurchaseOffer_Finish".
     void SendStartPurchase(const Shop::RuntimeOfferLot& lot);
     void SendFinishPurchase(const Shop::RuntimeOfferLot& lot, bool isSuccess);

@@ -130,13 +130,23 @@ new_player() {
     expect "popup PopupPlayerName:*"
     send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
     send "type PlayerName $1"; send "click $button"
-    in_city
+    first_city
+}
+# A new player's first entry into "City": the login offer is closed and the tutorial followed.
+first_city() {
+    expect "scene City"
+    city_free
+    follow_tutorial
+    city_free
 }
 # After entering "City": a login offer greets a player of its level on every start; it is closed
 # so that the buildings are free to press.
 in_city() {
     expect "scene City"
-    follow_tutorial
+    city_free
+}
+# Closes the login offer if it covers the city.
+city_free() {
     send "wait 2"; send "screen"
     expect "scene City:*"
     [[ "$matched" == *"[Shop]"* ]] && return 0

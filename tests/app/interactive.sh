@@ -22,7 +22,7 @@ send "wait 1"; pick "popup PopupPlayerName:*<PlayerName>*" "OK"
 send "type PlayerName Odi"; send "click $button"; send "wait 1"; send "screen"
 expect "popup PopupPlayerName:*It must contain 4 letters or more.*<PlayerName: Odi>*"
 send "type PlayerName Odin"; send "click $button"
-in_city
+first_city
 # Every building a player can press, as screen lists them; the comics and the wisps come later,
 # the barracks, the guild hall, the arena, the altar and the gallery leave the city, the mailbox, the shop, settings and
 # the chat popup cover it and the inventory opens over it (their own tests play them).
