@@ -158,7 +158,7 @@ TEST_F(ArenaStartTest, AfterAnArenaFightTheStateIsAppliedOrTheArenaRefreshedWhen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto arena = ThePlayer().AvailableArenas.at(0);
-        arena->PlayerState->Power = 10;
+        arena->PlayerState->Power->SetBaseValue(10);
         arena->PlayerState->NearestReward.reset();
         if (c.held) arena->PlayerState->NearestReward = Kestrune::ArenaNearestReward{*c.held, {}};
         auto log = std::make_shared<Kestrune::BattleData>();
@@ -171,7 +171,7 @@ TEST_F(ArenaStartTest, AfterAnArenaFightTheStateIsAppliedOrTheArenaRefreshedWhen
         Starter().ArenaAfterBattleUpdate(log);
         ASSERT_TRUE(StepUntilIdle());
         EXPECT_EQ(Sent("/Skarvel/api/ShowArenaSingle").size(), before + (c.refreshed ? 1 : 0));
-        EXPECT_EQ(arena->PlayerState->Power, 55);
+        EXPECT_EQ(arena->PlayerState->Power->BaseValue(), 55);
     }
     // A log without an arena state, or a fight outside an arena, changes nothing.
     auto plain = std::make_shared<Kestrune::BattleData>();
@@ -181,7 +181,7 @@ TEST_F(ArenaStartTest, AfterAnArenaFightTheStateIsAppliedOrTheArenaRefreshedWhen
     plain->PlayerState->Power = 99;
     Starter().ArenaAfterBattleUpdate(plain);
     ASSERT_TRUE(StepUntilIdle());
-    EXPECT_EQ(ThePlayer().AvailableArenas.at(0)->PlayerState->Power, 55);
+    EXPECT_EQ(ThePlayer().AvailableArenas.at(0)->PlayerState->Power->BaseValue(), 55);
 }
 
 }  // namespace
