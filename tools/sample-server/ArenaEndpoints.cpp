@@ -196,7 +196,7 @@ SampleAnswer StartBattleArena(const json::object& data, SampleServer& server) {
     const std::string item = Text(*arena, "BattleForItem");
     const int64_t cost = Int(*arena, berserk ? "BattleBerserkCost" : "BattleCost");
     if (Held(player, item) < cost) return Refused("Not enough items of " + item + " to fight...");
-    SampleFight fight = FightOpponent(player, Int(data, "armyIndex"), Int(*enemy, "Attack"), Int(*enemy, "Health"));
+    SampleFight fight = FightOpponent(server, player, Int(data, "armyIndex"), *enemy);
     if (!fight.error.empty()) return Refused(fight.error);
     Held(player, item, -cost);
     state["Participate"] = true;

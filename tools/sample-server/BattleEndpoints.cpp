@@ -172,20 +172,16 @@ SampleAnswer NotHere(const json::object& data, SampleServer& server) {
 
 }  // namespace
 
-SampleFight FightOpponent(json::object& player, int64_t armyIndex, int64_t attack, int64_t health) {
+SampleFight FightOpponent(const SampleServer& server, json::object& player, int64_t armyIndex,
+                          const json::object& opponent) {
     json::object* army = nullptr;
     for (json::value& a : ArrayIn(player, "Armies"))
         if (a.is_object() && Int(a.as_object(), "ID") == armyIndex) army = &a.as_object();
     if (!army) return {{}, false, "There is no such army."};
     std::vector<Fighter> mine = PlayerSide(*army);
     if (mine.empty()) return {{}, false, "You can't fight with empty army!"};
-    Fighter foe{"OPPONENT", 1, attack, health};
-    foe.maxHealth = foe.health;
-    json::object armies{{"Player", json::array()}, {"Opponent", json::array{SquadRecord(foe, 0)}},
-                        {"PlayerAbilities", json::array()}, {"OpponentAbilities", json::array()}};
-    for (size_t i = 0; i < mine.size(); ++i) armies["Player"].as_array().push_back(SquadRecord(mine[i], int64_t(i)));
-    Fight fight = Play(mine, {foe});
-    json::object log{{"Armies", std::move(armies)}, {"Battle", std::move(fight.battle)}, {"IsWin", fight.won}};
+    Fight fight = Play(mine, {EnemySquad(opponent, 0)}, Teams(server));
+    json::object log{{"Armies", std::move(fight.armies)}, {"Battle", std::move(fight.battle)}, {"IsWin", fight.won}};
     return {std::move(log), fight.won, ""};
 }
 

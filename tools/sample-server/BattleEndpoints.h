@@ -21,7 +21,8 @@ class SampleServer;
 
 void RegisterBattleEndpoints(SampleServer& server);
 
-// One fight by the rule above of the player's army `armyIndex` against a single opponent squad,
+// One fight by the rule above of the player's army `armyIndex` against a single opponent squad
+// (a record with Attack, Health and optionally Speed and CardTypeID),
 // for the other fights of the sample server (arenas): the log's "Armies", "Battle" and "IsWin"
 // members in `log`, or the refusal in `error`. It spends and pays nothing.
 struct SampleFight {
@@ -29,7 +30,8 @@ struct SampleFight {
     bool won = false;
     std::string error;  // empty: fought
 };
-SampleFight FightOpponent(boost::json::object& player, int64_t armyIndex, int64_t attack, int64_t health);
+SampleFight FightOpponent(const SampleServer& server, boost::json::object& player, int64_t armyIndex,
+                          const boost::json::object& opponent);
 
 // Adds a reward (a ResourceData record) to the stored player's inventory.
 void GiveReward(boost::json::object& player, const boost::json::object& reward);
