@@ -74,9 +74,9 @@ TEST_F(StaticDataTest, SampleDataFillsEveryTable) {
     EXPECT_EQ(c.combos[1]->Type, Kestrune::TeamAbility::TRIGGER);
     EXPECT_EQ(c.combos[1]->CardTypes, (std::vector<int>{105, 107, 201}));
 
-    ASSERT_EQ(c.resouceTypes.size(), 22u);
+    ASSERT_EQ(c.resouceTypes.size(), 24u);
     auto& resources = ThePlayer().namedResources;
-    ASSERT_EQ(resources.size(), 22u);
+    ASSERT_EQ(resources.size(), 24u);
     EXPECT_EQ(resources.begin()->first, "Premium money");
     EXPECT_EQ((*resources.Find("Energy"))->AmountStat()->MaxValue(), 50);
     EXPECT_EQ((*resources.Find("Wooden chest"))->BoxProperties->PossibleRewards.size(), 3u);

@@ -63,7 +63,7 @@ TEST_F(TunerTest, ATagWithoutPromosAsksNothing) {
 }
 
 TEST_F(TunerTest, TheAlternativesAndThePlayersVipLevelAreNumbers) {
-    Kestrune::Player::Instance().currentVipLevel = Kestrune::VipLevelStatic{3, false};
+    Kestrune::Player::Instance().currentVipLevel = Kestrune::VipLevelStatic{.Number = 3};
     Kestrune::OfferHooks::AskOffer("levelUpBooster", nullptr);
     ASSERT_EQ(services.offerTuning->OpenQuestions().size(), 1u);
     const auto& alternatives = services.offerTuning->OpenQuestions()[0].alternatives;

@@ -74,7 +74,7 @@ TEST_F(WorldsTest, FastSearchNeedsAFinishedLocationRegionThreeAndARaidVip) {
         SetRegions(Reg(1, Loc(1, true, c.finished ? 10 : 9)) + "," + Reg(3, Loc(1, true), "", c.region3));
         auto& player = Kestrune::Player::Instance();
         player.currentVipLevel.reset();
-        if (c.raid) player.currentVipLevel = Kestrune::VipLevelStatic{3, false, *c.raid};
+        if (c.raid) player.currentVipLevel = Kestrune::VipLevelStatic{.Number = 3, .OpenLocationRaid = *c.raid};
         EnterWorlds();
         Panel().PopulateWithLocationInfo(Region(1), Region(1)->Locations[0]);
         EXPECT_EQ(Panel().fastSearchButton->gameObject()->activeSelf(), c.shown);

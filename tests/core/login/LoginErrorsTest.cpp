@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "core/login/PopupLogin.h"
+#include "engine/object/GameObject.h"
 #include "core/login/PopupPlayerName.h"
 #include "tests/core/login/LoginFixture.h"
 
@@ -159,7 +160,10 @@ TEST_F(LoginTest, TakenNameAsksForAnotherRefusesAShortOneThenLogsInAndStartsTheT
     EXPECT_EQ(sent[1].at("PlayerWay").as_int64(), 3);
     EXPECT_TRUE(Shown<PopupPlayerName>().empty());
     EXPECT_EQ(Prefs().GetString("ComicsCompleted"), "true");
-    EXPECT_TRUE(log.Contains("TutorPlayer"));
+    // The tutorial's arrow, or without the worlds its note that the city comes straight away.
+    bool arrow = false;
+    for (auto* t : engine::FindObjectsOfType<engine::Transform>()) arrow = arrow || t->gameObject()->name == "TutorArrow";
+    EXPECT_TRUE(arrow || log.Contains("TutorPlayer"));
     EXPECT_TRUE(SceneIs("City"));
 }
 

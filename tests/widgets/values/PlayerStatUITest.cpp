@@ -29,7 +29,7 @@ TEST_F(PlayerStatUITest, BadgeShowsAndFollowsTheNameTheLinkedStatAndTheVipLevel)
     auto level = std::make_shared<Stat>(7, 1, 100, false);
     ThePlayer().namedStats.Set("LEVEL", level);
     ThePlayer().SetPlayerName("Ardent");
-    ThePlayer().currentVipLevel = Kestrune::VipLevelStatic{3};
+    ThePlayer().currentVipLevel = Kestrune::VipLevelStatic{.Number = 3};
     auto* badge = Badge(true);
     EXPECT_EQ(badge->NameText->text, "Ardent");
     EXPECT_EQ(badge->LevelText->text, "7");
