@@ -126,7 +126,7 @@ TEST_F(StaticDataTest, RepeatedLoadKeepsCardTypesItemTypesAndAchievementsAndRepl
     EXPECT_EQ(c.cardTypes.size(), 13u);
     EXPECT_EQ(c.FindCardType(101), ragna);
     EXPECT_EQ(ragna->Role, "HERO");
-    EXPECT_EQ(c.resouceTypes.size(), 23u);
+    EXPECT_EQ(c.resouceTypes.size(), 25u);
     EXPECT_EQ(c.FindItemType("Premium money")->ItemTypeId, 1);
     EXPECT_EQ(*ThePlayer().namedResources.Find("Premium money"), gems);
     EXPECT_EQ(gems->Amount(), 40);

@@ -1,8 +1,8 @@
 // What the player meets for each login error code, and the reactions that send again or restart.
 #include <ostream>
 
+#include "core/hooks/AnswerHooks.h"
 #include "core/login/PopupLogin.h"
-#include "engine/object/GameObject.h"
 #include "core/login/PopupPlayerName.h"
 #include "tests/core/login/LoginFixture.h"
 
@@ -132,6 +132,15 @@ TEST_F(LoginTest, TakenNameAsksForAnotherRefusesAShortOneThenLogsInAndStartsTheT
         return TestResponse::Json(answered++ == 0 ? ErrorAnswer("EXIST_PLAYER_NAME") : SuccessAnswer());
     });
     ThePlayer().playerWay = 3;
+    // The tutorial itself lies above the core; here it is only seen to start, once.
+    int tutorials = 0;
+    AnswerHooks::FirstStartTutor.Install([&] {
+        ++tutorials;
+        GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
+    });
+    struct Uninstall {
+        ~Uninstall() { AnswerHooks::FirstStartTutor.Reset(); }
+    } uninstall;
     auto record = std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FAST);
     record->newPlayer = true;
     record->PlayerName = "Hilda";
@@ -160,10 +169,7 @@ TEST_F(LoginTest, TakenNameAsksForAnotherRefusesAShortOneThenLogsInAndStartsTheT
     EXPECT_EQ(sent[1].at("PlayerWay").as_int64(), 3);
     EXPECT_TRUE(Shown<PopupPlayerName>().empty());
     EXPECT_EQ(Prefs().GetString("ComicsCompleted"), "true");
-    // The tutorial's arrow, or without the worlds its note that the city comes straight away.
-    bool arrow = false;
-    for (auto* t : engine::FindObjectsOfType<engine::Transform>()) arrow = arrow || t->gameObject()->name == "TutorArrow";
-    EXPECT_TRUE(arrow || log.Contains("TutorPlayer"));
+    EXPECT_EQ(tutorials, 1);
     EXPECT_TRUE(SceneIs("City"));
 }
 
