@@ -134,12 +134,12 @@ TEST_F(LoginTest, TakenNameAsksForAnotherRefusesAShortOneThenLogsInAndStartsTheT
     ThePlayer().playerWay = 3;
     // The tutorial itself lies above the core; here it is only seen to start, once.
     int tutorials = 0;
-    AnswerHooks::FirstStartTutor.Install([&] {
+    Kestrune::AnswerHooks::FirstStartTutor.Install([&] {
         ++tutorials;
-        GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
+        Kestrune::GameController::Instance().LoadScene("City", engine::LoadSceneMode::Single);
     });
     struct Uninstall {
-        ~Uninstall() { AnswerHooks::FirstStartTutor.Reset(); }
+        ~Uninstall() { Kestrune::AnswerHooks::FirstStartTutor.Reset(); }
     } uninstall;
     auto record = std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FAST);
     record->newPlayer = true;
