@@ -135,7 +135,7 @@ new_player() {
 # A new player's first entry into "City": the login offer is closed and the tutorial followed.
 first_city() {
     expect "scene City"
-    city_free
+    city_free tutorial
     follow_tutorial
     city_free
 }
@@ -145,14 +145,16 @@ in_city() {
     expect "scene City"
     city_free
 }
-# Closes the login offer if it covers the city.
+# Closes the login offer if it covers the city; the city's buttons are then free to press, but
+# for the one under the tutorial's arrow while the tutorial runs (city_free tutorial).
 city_free() {
     send "wait 2"; send "screen"
     expect "scene City:*"
     [[ "$matched" == *"[Shop]"* ]] && return 0
     pick "popup PopupOfferInfo:*" "X"; send "click $button"
     send "wait 1"; send "screen"
-    expect "scene City:*[[]Shop[]]*"
+    expect "scene City:*"
+    [ "${1:-}" = tutorial ] || [[ "$matched" == *"[Shop]"* ]] || fail "the city's buttons stay off: $matched"
 }
 # The questions a new player is asked, in order, on the way to "City".
 new_player_in_order() {
