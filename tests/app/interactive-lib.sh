@@ -146,15 +146,25 @@ in_city() {
     city_free
 }
 # Closes the login offer if it covers the city; the city's buttons are then free to press, but
-# for the one under the tutorial's arrow while the tutorial runs (city_free tutorial).
+# for the one under the tutorial's arrow while the tutorial runs (city_free tutorial). The offer
+# takes presses only once it has opened, so its close is pressed again until it goes.
 city_free() {
-    send "wait 2"; send "screen"
-    expect "scene City:*"
-    [[ "$matched" == *"[Shop]"* ]] && return 0
-    pick "popup PopupOfferInfo:*" "X"; send "click $button"
-    send "wait 1"; send "screen"
-    expect "scene City:*"
-    [ "${1:-}" = tutorial ] || [[ "$matched" == *"[Shop]"* ]] || fail "the city's buttons stay off: $matched"
+    local tries=0
+    send "wait 2"
+    while :; do
+        send "screen"
+        expect "scene City:*"
+        [[ "$matched" == *"[Shop]"* ]] && return 0
+        tries=$((tries + 1))
+        [ $tries -le 10 ] || fail "the city's buttons stay off: $matched"
+        # `screen` lists the open popups just before the scene.
+        if [[ "$(tail -2 "$tmp/screen" | head -1)" == "popup PopupOfferInfo:"* ]]; then
+            send "click X"
+        elif [ "${1:-}" = tutorial ]; then
+            return 0
+        fi
+        send "wait 1"
+    done
 }
 # The questions a new player is asked, in order, on the way to "City".
 new_player_in_order() {
