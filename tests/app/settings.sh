@@ -33,7 +33,7 @@ expect "close PopupSettings"
 finish
 
 start
-expect "scene City"
+in_city
 send "wait 2"; pick "scene City:*" "Guild"; send "click $button"
 expect "scene GuildScene"
 send "wait 1"; send "click Defenders"
