@@ -269,6 +269,8 @@ SampleAnswer NotHere(const json::object& data, SampleServer& server) {
 
 }  // namespace
 
+SampleAnswer ShowStoredBattle(const json::object& data, SampleServer& server) { return ShowBattle(data, server); }
+
 SampleFight FightOpponent(json::object& player, int64_t armyIndex, int64_t attack, int64_t health) {
     json::object* army = nullptr;
     for (json::value& a : ArrayIn(player, "Armies"))

@@ -10,6 +10,7 @@
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
 #include "tools/sample-server/SampleServer.h"
+#include "tools/sample-server/TourneyEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -24,6 +25,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterGuildEndpoints(server);
     RegisterBattleEndpoints(server);
     RegisterArenaEndpoints(server);
+    RegisterTourneyEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
