@@ -365,11 +365,12 @@ void RegisterTourneyTabTemplates() {
         auto* root = ui::Child(nullptr, "TourneyResultManager", {0, 0}, {1250, 130});
         ui::AddImage(root, {1, 1, 1, 0.05f}, false);
         auto* row = root->AddComponent<TourneyResultManager>();
+        // firstPlayer shows the battle's second member, so each result sits under its own player.
         row->firstPlayer = ui::AddText(ui::Child(root, "firstPlayer", {-450, 25}, {340, 70}), "", 36);
-        row->result1 = ui::AddText(ui::Child(root, "result1", {-450, -35}, {340, 50}), "", 30);
+        row->result2 = ui::AddText(ui::Child(root, "result2", {-450, -35}, {340, 50}), "", 30);
         ui::AddText(ui::Child(root, "vs", {-250, 0}, {60, 100}), "vs", 34);
         row->secondPlayer = ui::AddText(ui::Child(root, "secondPlayer", {-50, 25}, {340, 70}), "", 36);
-        row->result2 = ui::AddText(ui::Child(root, "result2", {-50, -35}, {340, 50}), "", 30);
+        row->result1 = ui::AddText(ui::Child(root, "result1", {-50, -35}, {340, 50}), "", 30);
         row->result1->gameObject()->tag = kResultTag;
         row->result2->gameObject()->tag = kResultTag;
         row->watchButton = AccountPopups::AddButton(root, "watchButton", {430, 0}, "Watch", {260, 100});
