@@ -26,12 +26,12 @@ expect "scene City"
 send "wait 2"; send "screen"
 expect "scene City:*[[]Shop[]]*"
 # Every building a player can press, as screen lists them; the comics and the wisps come later,
-# the barracks, the guild hall, the arena and the tourney leave the city, the mailbox and the chat popup cover it and the
-# inventory opens over it (their own tests play them).
+# the barracks, the guild hall, the arena and the tourney leave the city, the mailbox, the totem's
+# event and the chat popup cover it and the inventory opens over it (their own tests play them).
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
-    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Arena" || "$b" == "Tourney" || "$b" == "Mail" ||
+    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Arena" || "$b" == "Tourney" || "$b" == "Totem" || "$b" == "Mail" ||
         "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
     send "click $b"; send "wait 1"
     pressed=$((pressed + 1))

@@ -2,8 +2,9 @@
 # A new player plays `kestrune --interactive` through standard input against the in-process sample
 # server: from the city it opens the tourney (the activities building), reads its group's
 # standings, the schedule of the next round and the results of the last played one, replays a
-# result (the battle plays and comes back) and reads the division rewards. What it presses it finds
-# with `screen`.
+# result (the battle plays and comes back) and reads the division rewards; back in the city it
+# opens the totem's game event and reads a quest's rewards and leaderboard. What it presses it
+# finds with `screen`.
 #   tourney.sh KESTRUNE
 set -euo pipefail
 kestrune="$1"
@@ -53,5 +54,18 @@ send "click Rewards"; send "wait 2"; send "screen"
 expect "popup Tourney:*| 1 - 1 | 100 | 2 - 4 | 500 *[[]REWARDS[]]*"
 send "click X"
 expect "scene City"
+
+# The totem's game event: a tab per quest, the first loaded at once; the second quest's score
+# rewards (collected, claimable, not reached yet), place bands and leaderboard.
+send "wait 2"; send "click Totem"
+expect "popup PopupEventLeadboard*"
+send "wait 2"; send "screen"
+expect "popup PopupEventLeadboard:*Fights*[[]FIGHTS[]] [[]Offerings[]] [[]SCORE[]] [[]Places[]] [[]Leaderboard[]]*"
+send "click Offerings"; send "wait 2"; send "screen"
+expect "popup PopupEventLeadboard:*Offerings*| 100 / 100 | Collected! |*| 300 / 300 |*| 320 / 500 |*[[]Claim[]]*"
+send "click Places"; send "wait 2"; send "screen"
+expect "popup PopupEventLeadboard:*| 1 - 10 | 11 - 50 *"
+send "click Leaderboard"; send "wait 2"; send "screen"
+expect "popup PopupEventLeadboard:*| Astrid | Bjorn *"
 finish
 echo "tourney interactive test passed"
