@@ -46,7 +46,7 @@ std::optional<json::object> GroupOf(const json::object& season, int64_t division
     return std::nullopt;
 }
 
-// The player's groups and the ids of the player's armies, in their order.
+// The ids of the player's armies, in their order.
 json::array ArmyIds(SampleServer& server, int playerId) {
     json::array ids;
     for (const json::value& army : ListOf(PlayerBlock(server, playerId), "Armies"))
