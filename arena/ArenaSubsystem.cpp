@@ -3,7 +3,9 @@
 #include "arena/ArenaPopups.h"
 #include "arena/ArenaRows.h"
 #include "arena/ArenaScene.h"
+#include "arena/PopupEventLeadboard.h"
 #include "arena/SingleArena.h"
+#include "arena/TourneyManager.h"
 
 namespace Kestrune {
 
@@ -15,6 +17,9 @@ void RegisterArena() {
     PopupArenaRewards::RegisterTemplate();
     PopupLeadBoard::RegisterTemplate();
     ArenaScene::RegisterScene();
+    PopupEventLeadboard::RegisterTemplate();
+    InstallEventLeadboardHook();
+    ActivitiesScene::RegisterScene();
 }
 
 }  // namespace Kestrune

@@ -29,7 +29,7 @@ first_city
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
-    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Arena" || "$b" == "Mail" ||
+    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" || "$b" == "Barracks" || "$b" == "Arena" || "$b" == "Tourney" || "$b" == "Totem" || "$b" == "Mail" ||
         "$b" == "Shop" || "$b" == "Guild" || "$b" == "Inventory" || "$b" == "OpenChat" ]] && continue
     [[ "$b" == "Altar" || "$b" == "Gallery" || "$b" == "Settings" ]] && continue
     send "click $b"; send "wait 1"

@@ -172,6 +172,8 @@ SampleAnswer NotHere(const json::object& data, SampleServer& server) {
 
 }  // namespace
 
+SampleAnswer ShowStoredBattle(const json::object& data, SampleServer& server) { return ShowBattle(data, server); }
+
 SampleFight FightOpponent(const SampleServer& server, json::object& player, int64_t armyIndex,
                           const json::object& opponent) {
     json::object* army = nullptr;

@@ -21,6 +21,11 @@ class SampleServer;
 
 void RegisterBattleEndpoints(SampleServer& server);
 
+// "ShowBattleTourney.do" over the logs fought since the server started; other fights' endpoints
+// may hand on to it the ids they do not know.
+struct SampleAnswer;
+SampleAnswer ShowStoredBattle(const boost::json::object& data, SampleServer& server);
+
 // One fight by the rule above of the player's army `armyIndex` against a single opponent squad
 // (a record with Attack, Health and optionally Speed and CardTypeID),
 // for the other fights of the sample server (arenas): the log's "Armies", "Battle" and "IsWin"

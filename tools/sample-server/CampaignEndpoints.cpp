@@ -35,14 +35,25 @@ SampleServer::PostHandler ListAnswer(std::string file, std::string key, bool old
     };
 }
 
+// The event of that id, a child event included.
+const json::value* FindEvent(const json::array& events, const std::string& id) {
+    for (const json::value& event : events) {
+        if (!event.is_object()) continue;
+        if (Text(event.as_object(), "Id") == id) return &event;
+        if (const json::value* children = event.as_object().if_contains("Children"); children && children->is_array())
+            if (const json::value* child = FindEvent(children->as_array(), id)) return child;
+    }
+    return nullptr;
+}
+
 SampleAnswer ShowEvent(const json::object& data, SampleServer& server) {
     if (!PlayerOfSession(server, Text(data, "sessionID"))) return Expired();
     const std::string id = Text(data, "eventID");
-    for (const json::value& event : List(server, "events.json"))
-        if (event.is_object() && Text(event.as_object(), "Id") == id) {
-            json::object body{{"Success", "true"}, {"Event", event}};
-            return {200, json::serialize(body)};
-        }
+    const json::array events = List(server, "events.json");
+    if (const json::value* event = FindEvent(events, id)) {
+        json::object body{{"Success", "true"}, {"Event", *event}};
+        return {200, json::serialize(body)};
+    }
     json::object body{{"Success", "false"}, {"Error", "No such event."}};
     return {200, json::serialize(body)};
 }

@@ -16,6 +16,7 @@
 #include "tools/sample-server/ShopEndpoints.h"
 #include "tools/sample-server/WorldsEndpoints.h"
 #include "tools/sample-server/SearchEndpoints.h"
+#include "tools/sample-server/TourneyEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -36,6 +37,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterArenaEndpoints(server);
     RegisterWorldsEndpoints(server);
     RegisterSearchEndpoints(server);
+    RegisterTourneyEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
