@@ -9,6 +9,7 @@
 #include "core/popups/AnswerPopups.h"
 #include "core/popups/PopupSettings.h"
 #include "core/startup/LoadingScene.h"
+#include "legacy/LegacySubsystem.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
 #include "widgets/WidgetsSubsystem.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterCampaign();
     RegisterShop();
     RegisterSocial();
+    RegisterLegacy();
 }
 
 }  // namespace Kestrune::App

@@ -5,6 +5,7 @@
 #include "tools/sample-server/CardEndpoints.h"
 #include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/GuildEndpoints.h"
+#include "tools/sample-server/LegacyEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
@@ -26,6 +27,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterBattleEndpoints(server);
     RegisterSummonEndpoints(server);
     RegisterSettingsEndpoints(server);
+    RegisterLegacyEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
