@@ -20,6 +20,14 @@
 #include "records/PlayerResponses.h"
 
 namespace Kestrune {
+namespace {
+
+// The template by either of its names, the first one registered.
+std::string Registered(const char* name, const char* otherName) {
+    return engine::Resources::IsRegistered(std::string(BaseScene::POPUPSFOLDER) + name) ? name : otherName;
+}
+
+}  // namespace
 
 void TestScene::Start() {
     if (auto* config = Player::_gameConfiguration.get()) {
@@ -27,7 +35,7 @@ void TestScene::Start() {
         for (const auto& getter : config->staticDataGetters) SceneData.push_back(getter);
     }
     engine::Ref<TestScene> self(this);
-    OpenPopup<PopupLoading>("popuploading", [self](PopupLoading* popup) {
+    OpenPopup<PopupLoading>(Registered("popuploading", "PopupLoading"), [self](PopupLoading* popup) {
         if (!self || !popup) return;
         if (popup->text) popup->text->SetText("loading game configuration...");
         engine::Ref<PopupLoading> loading(popup);
@@ -49,33 +57,32 @@ void TestScene::StartLogin() {
         return;
     }
     auto data = std::make_shared<LoginDataFromLocalSave>(email, hash, LoginType::FULL);
-    StartCoroutine(Login(std::move(data)));
+    Login(std::move(data));
 }
 
-engine::Task TestScene::Login(std::shared_ptr<LoginDataFromLocalSave> data) {
+void TestScene::Login(std::shared_ptr<LoginDataFromLocalSave> data) {
     engine::Ref<TestScene> self(this);
-    auto loading = std::make_shared<engine::Ref<PopupLoading>>();
-    OpenPopup<PopupLoading>("PopupLoading", [loading](PopupLoading* popup) {
-        *loading = popup;
-        if (popup && popup->text) popup->text->SetText("Logining in...");
+    OpenPopup<PopupLoading>("PopupLoading", [self, data](PopupLoading* popup) {
+        if (!self || !popup) return;
+        if (popup->text) popup->text->SetText("Logining in...");
+        engine::Ref<PopupLoading> loading(popup);
+        self->StartCoroutine(IOManager::Instance().SendRequest<LoginResponse>(
+            "/api/Login", data, [self, loading](std::shared_ptr<LoginResponse> answer) {
+                if (!self) return;
+                if (answer && answer->Success == "true") {
+                    if (auto* p = loading.Get()) p->Close();
+                    IOManager::Instance().SendNewRequest<PlayerStatusResponse>(
+                        "ShowPlayerData.do", std::make_shared<SimpleData>(), [](std::shared_ptr<PlayerStatusResponse>) {});
+                    return;
+                }
+                self->OpenLoginPopup();
+            }));
     });
-    co_await engine::WaitUntil{[loading] { return bool(*loading); }};
-    co_await IOManager::Instance().SendRequest<LoginResponse>(
-        "/api/Login", std::move(data), [self, loading](std::shared_ptr<LoginResponse> answer) {
-            if (!self) return;
-            if (answer && answer->Success == "true") {
-                if (auto* p = loading->Get()) p->Close();
-                IOManager::Instance().SendNewRequest<PlayerStatusResponse>("ShowPlayerData.do", std::make_shared<SimpleData>(),
-                                                                           [](std::shared_ptr<PlayerStatusResponse>) {});
-                return;
-            }
-            self->OpenLoginPopup();
-        });
 }
 
 void TestScene::OpenLoginPopup() {
     engine::Ref<TestScene> self(this);
-    OpenPopup<PopupLogin>("PopupS/PopupLogin", [self](PopupLogin* popup) {
+    OpenPopup<PopupLogin>(Registered("PopupS/PopupLogin", "PopupLogin"), [self](PopupLogin* popup) {
         if (popup) popup->scene = self.Get();
     });
 }
@@ -158,9 +165,6 @@ void Build() {
 
 void TestScene::RegisterScene() {
     engine::Resources::Register(std::string(POPUPSFOLDER) + PopupEditSquad::kTemplate, PopupEditSquad::Build);
-    const std::string loading = std::string(POPUPSFOLDER) + "popuploading";
-    if (!engine::Resources::IsRegistered(loading))
-        engine::Resources::Register(loading, [] { return engine::Instantiate(engine::Resources::Load("_Popups/PopupLoading")); });
     engine::SceneManager::Register(kSceneName, [](engine::Scene&) { Build(); });
 }
 

@@ -38,7 +38,7 @@ public:
     static void RegisterScene();
 
 private:
-    engine::Task Login(std::shared_ptr<LoginDataFromLocalSave> data);
+    void Login(std::shared_ptr<LoginDataFromLocalSave> data);
     void OpenLoginPopup();
 };
 
