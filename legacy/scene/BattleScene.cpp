@@ -266,6 +266,14 @@ void BattleScene::OpenFinishPopup() {
     target->OpenPopup<PopupFinishBattle>("PopupFinishBattle", [self, log](PopupFinishBattle* popup) {
         if (!popup || !log) return;
         popup->PopulateWithInfo(&log->RewardsForBattle, log->IsWin);
+        // This scene replaced the city rather than lying on top of it: OK leads back to the city.
+        // Bound as the template would, so the popup's own wiring at its start keeps it.
+        if (auto* ok = popup->okButton.Get())
+            ok->onClick.AddPersistentListener([] {
+                engine::Scene* active = engine::SceneManager::GetActiveScene();
+                if (active && active->name() == kSceneName)
+                    GameController::Instance().LoadScene<BaseScene>("City", engine::LoadSceneMode::Single);
+            });
         if (log->IsWin || !self) return;
         if (auto* army = popup->armyButton.Get()) army->gameObject()->SetActive(true);
         engine::Button* boost = popup->boosterButton.Get();
