@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/controller/BaseScene.h"
+#include "engine/json/Reader.h"
 #include "engine/media/Animator.h"
 #include "engine/media/SpriteRenderer.h"
 #include "engine/object/Ref.h"
@@ -81,6 +82,17 @@ public:
     void Player_ArmyLoader();
     void CampaignAI_ArmyLoader(const std::string& AIarmiesPath, int currentArmyIndex);
 
+    // Reads `json` as T; null when it is not a T.
+    template <class T>
+    static std::shared_ptr<T> LoadJSONString(const std::string& json) {
+        auto read = engine::json::Read<T>(json);
+        return read ? std::make_shared<T>(std::move(*read)) : nullptr;
+    }
+    // The scene set as the instance, else a new object "BattleManager" carrying one; nothing calls it.
+    static BattleScene* Instance();
+    // Writes "EFFECT!" to the debug log every 5 seconds, without end; nothing starts it.
+    engine::Task TestEffects();
+
     // "x1", "x2" or "x4" for a stored speed.
     static std::string SpeedName(float speed);
     static float BossAnimatorSpeed(float speed);
@@ -88,6 +100,7 @@ public:
     static void RegisterScene();
 
 private:
+    static inline engine::Ref<BattleScene> instance;
     void ApplyTurnStates(const BdataTurn& turn);
     void PlaceView(BoardSquad* view, bool player);
     void OpenFinishPopup();

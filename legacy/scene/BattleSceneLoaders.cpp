@@ -87,6 +87,18 @@ void BattleScene::CampaignAI_ArmyLoader(const std::string& AIarmiesPath, int ind
     engine::Log::Write("Count of deks is " + std::to_string(armies.size()));
 }
 
+BattleScene* BattleScene::Instance() {
+    if (auto* scene = instance.Get()) return scene;
+    return engine::GameObject::Create("BattleManager")->AddComponent<BattleScene>();
+}
+
+engine::Task BattleScene::TestEffects() {
+    for (;;) {
+        engine::Log::Write("EFFECT!");
+        co_await engine::WaitSeconds{5};
+    }
+}
+
 bool BattleScene::BattleLoader() {
     auto asset = engine::Resources::LoadTextAsset("Recruitment");
     if (!asset) return false;

@@ -8,6 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "legacy/LegacySubsystem.h"
 #include "legacy/scene/BattleScene.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "model/config/ClientSettings.h"
 #include "model/config/Preferences.h"
 #include "tests/battle/scene/SceneTestSupport.h"
 
@@ -213,6 +216,41 @@ TEST_F(OlderBattleSceneTest, TheBoosterIsAskedOnlyAfterALossOutsideStrangerFight
         ASSERT_TRUE(Load());
         EXPECT_EQ(asked > 0, c.asks) << c.win << int(c.type);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class DemoLoadersTest : public battle_scene_test::BattleTest {};
+
+TEST_F(DemoLoadersTest, ArmyFilesAreReadFromTheDataFolderAndBuiltInAssetsOnly) {
+    const std::string armies = R"([{"armyId":0,"ArmySquads":[{"squadNumber":0,"squadMembers":[]}],"ManaCostStat":{"baseValue":3}},
+                                   {"armyId":1,"ArmySquads":[],"ManaCostStat":{"baseValue":0}}])";
+    engine::DataFolder(Kestrune::ClientSettings::Current().dataDir).WriteText("armies.json", armies);
+    auto* scene = engine::GameObject::Create("Demo")->AddComponent<BattleScene>();
+    auto& prefs = Kestrune::Preferences::Current();
+    prefs.SetInt("default_deck", 5);
+    scene->Player_ArmyLoader();
+    ASSERT_EQ(scene->armies.size(), 2u);
+    EXPECT_EQ(prefs.GetInt("default_deck"), 0);  // beyond the armies read
+
+    // A path of the machine is taken inside the data folder, where nothing is.
+    engine::LogCapture log;
+    scene->ArmyLoader("/Kestrune/Demo/Resources/AI_Armys/AIarmies.json");
+    EXPECT_TRUE(log.Contains("Couldnt find source json file in /Kestrune/Demo/Resources/AI_Armys/AIarmies.json"));
+    EXPECT_EQ(scene->armies.size(), 2u);
+
+    engine::Resources::RegisterTextAsset("AI_Armys/AIarmies", R"([{"armyId":4,"ArmySquads":[],"ManaCostStat":{}}])");
+    scene->CampaignAI_ArmyLoader("", 3);
+    ASSERT_EQ(scene->armies.size(), 1u);
+    EXPECT_EQ(scene->armies[0]->armyId, 4);
+    EXPECT_EQ(prefs.GetInt("default_ai_deck"), 0);
+
+    scene->ArmyLoader("/armies.json");  // malformed now: the armies stay
+    engine::DataFolder(Kestrune::ClientSettings::Current().dataDir).WriteText("armies.json", "{not json");
+    scene->ArmyLoader("/armies.json");
+    EXPECT_EQ(scene->armies.size(), 2u);
 }
 
 }  // namespace
