@@ -10,6 +10,7 @@
 #include "core/popups/AnswerPopups.h"
 #include "core/popups/PopupSettings.h"
 #include "core/startup/LoadingScene.h"
+#include "legacy/LegacySubsystem.h"
 #include "shop/EconomySubsystem.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     RegisterEconomy();
     RegisterSocial();
     RegisterArena();
+    RegisterLegacy();
 }
 
 }  // namespace Kestrune::App

@@ -26,7 +26,7 @@
 namespace {
 
 const std::string kUsage = std::string(
-    "usage: kestrune [--server URL] [--chat HOST:PORT] [--data-dir DIR] [--run-for SECONDS] [--interactive]\n"
+    "usage: kestrune [--server URL] [--chat HOST:PORT] [--data-dir DIR] [--run-for SECONDS] [--interactive] [--developer]\n"
     "interactive commands: ") + Kestrune::App::Commands::kList + "\n";
 
 // Installs the offline platform services, registers the built-in templates and scenes and loads

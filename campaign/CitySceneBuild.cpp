@@ -3,6 +3,7 @@
 #include "campaign/CityProps.h"
 #include "campaign/CityScene.h"
 #include "campaign/CityScrollManager.h"
+#include "campaign/CityTargets.h"
 #include "campaign/ToComics.h"
 #include "core/controller/SceneBuild.h"
 #include "core/popups/PopupFrame.h"
@@ -11,6 +12,7 @@
 #include "engine/media/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "model/config/ClientSettings.h"
 
 namespace Kestrune {
 namespace {
@@ -179,6 +181,13 @@ void BuildMenu(CityScene* scene, engine::GameObject* panel) {
     // The daily bonuses badge is shown by the daily screens, not by the hub.
     auto* daily = UiBuild::Child(menu, "DailyBonuses", at(9), {320, 130});
     scene->DailyBonuses = BowerBuild::AddBower(daily);
+    // The battle test and the developer scene are for developer builds only.
+    if (ClientSettings::Current().developerScenes) {
+        Bind(AddMenuButton(menu, "BattleTest", at(10), "Battle test"), scene, &CityScene::OnBattletest);
+        AddMenuButton(menu, "DeveloperScene", at(11), "Developer")->onClick.AddPersistentListener([] {
+            CityTargets::LoadScene("TestScene", "the developer scene", false);
+        });
+    }
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "model/config/ClientSettings.h"
 #include "model/player/Player.h"
 
 namespace {
 
-// Scenes that may be shown while nobody is logged in.
+// Scenes that may be shown while nobody is logged in; the developer scene only on a developer build.
 bool OpenWithoutLogin(const std::string& sceneName) {
-    return sceneName == "Loading" || sceneName == "Battle" || sceneName == "TestScene";
+    if (sceneName == "TestScene") return Kestrune::ClientSettings::Current().developerScenes;
+    return sceneName == "Loading" || sceneName == "Battle";
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "model/player/Stat.h"
 #include "records/ArmyRecords.h"
 
+// The client-side simulation's ability; defined by the layer that runs the simulation.
+class AbilityRuntime;
+
 namespace Kestrune {
 
 class CardRuntime;
@@ -36,6 +39,8 @@ public:
     SquadRuntime& operator=(const SquadRuntime&) = delete;
 
     BattleArmy Army = BattleArmy::NONE;  // battle form only
+    // The ability the client-side simulation casts for this squad; nothing on the wire sets it.
+    std::shared_ptr<::AbilityRuntime> Ability;
     std::vector<std::shared_ptr<TeamAbility>> combos;
     std::vector<std::shared_ptr<RuntimeEffect>> effects;
     std::vector<std::shared_ptr<CardRuntime>> squadMembers;

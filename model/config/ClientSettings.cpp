@@ -61,6 +61,7 @@ ClientSettings ClientSettings::FromEnvironment() {
     if (const char* v = Env("KESTRUNE_DEVICE_ID")) s.deviceId = v;
     if (const char* v = Env("KESTRUNE_CHAT_TEST_COMMANDS")) s.chatTestCommands = std::string(v) == "1";
     if (const char* v = Env("KESTRUNE_TEST_SERVER")) s.testServer = v;
+    if (const char* v = Env("KESTRUNE_DEVELOPER")) s.developerScenes = std::string(v) == "1";
     if (const char* v = Env("KESTRUNE_SAMPLE_LATENCY_MS")) {
         if (auto ms = ParseLatencyMs(v)) s.sampleLatencyMs = *ms;
         else
@@ -97,6 +98,8 @@ std::optional<std::string> ClientSettings::ApplyArgs(int argc, char** argv) {
             if (!v || !SetChat(*v)) return "--chat needs HOST:PORT";
         } else if (a == "--interactive") {
             interactive = true;
+        } else if (a == "--developer") {
+            developerScenes = true;
         } else {
             return "unknown option " + a;
         }

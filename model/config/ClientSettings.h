@@ -32,6 +32,9 @@ struct ClientSettings {
     int sampleLatencyMs = 0;                       // KESTRUNE_SAMPLE_LATENCY_MS: the in-process sample server's wait before each answer
     double runFor = -1;                            // --run-for SECONDS (headless run length)
     bool interactive = false;                      // --interactive
+    // The developer screens (the city's battle test, the developer scene) show only when this is
+    // set; only then may the developer scene be shown while nobody is logged in.
+    bool developerScenes = false;                  // KESTRUNE_DEVELOPER=1, --developer
 
     // A variable that does not read, said for the user; the app refuses to start with one.
     std::optional<std::string> environmentError;

@@ -99,7 +99,22 @@ SampleAnswer UpdateArmy(const json::object& data, SampleServer& server) {
     if (!army) return Refused("No such army.");
     if (number < 1 || number > 5) return Refused("No such squad.");
     const json::value* cards = data.if_contains("cards");
-    if (!cards || !cards->is_array() || cards->as_array().size() != 1) return Refused("One card per squad.");
+    if (!cards || !cards->is_array()) return Refused("One card per squad.");
+    // The older squad editor sends a squad of several cards at once (none for an empty squad):
+    // each is the player's and in no other squad of the army.
+    if (cards->as_array().size() != 1) {
+        if (cards->as_array().size() > 4) return Refused("A squad holds at most 4 cards.");
+        json::array several;
+        for (const json::value& id : cards->as_array()) {
+            json::object* card = ReserveCard(*player, Int(&id));
+            if (!card) return Refused("That card is not yours.");
+            if (OtherSquadHolding(*army, number, Int(&id)) != 0) return Refused("That card is already in this army.");
+            several.push_back(*card);
+        }
+        SquadOf(*army, number)["Cards"] = several;
+        (*army)["FatigueCost"] = FatigueCost(*player, *army);
+        return Done();
+    }
     const int64_t cardId = Int(&cards->as_array().front());
     auto pending = pendingMoves.find(playerId);
     const bool secondHalf = pending != pendingMoves.end() && pending->second.army == Int(*army, "ID") &&

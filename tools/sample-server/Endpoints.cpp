@@ -7,6 +7,7 @@
 #include "tools/sample-server/CampaignEndpoints.h"
 #include "tools/sample-server/EconomyEndpoints.h"
 #include "tools/sample-server/GuildEndpoints.h"
+#include "tools/sample-server/LegacyEndpoints.h"
 #include "tools/sample-server/LoginEndpoints.h"
 #include "tools/sample-server/MailEndpoints.h"
 #include "tools/sample-server/PlayerState.h"
@@ -38,6 +39,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterWorldsEndpoints(server);
     RegisterSearchEndpoints(server);
     RegisterTourneyEndpoints(server);
+    RegisterLegacyEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools

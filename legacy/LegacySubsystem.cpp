@@ -1,0 +1,13 @@
+#include "legacy/LegacySubsystem.h"
+
+#include "legacy/dev/TestScene.h"
+#include "legacy/scene/BattleScene.h"
+
+namespace Kestrune {
+
+void RegisterLegacy() {
+    BattleScene::RegisterScene();
+    TestScene::RegisterScene();
+}
+
+}  // namespace Kestrune
