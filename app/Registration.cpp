@@ -10,6 +10,7 @@
 #include "core/startup/LoadingScene.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
+#include "trip/TripSubsystem.h"
 #include "widgets/WidgetsSubsystem.h"
 
 namespace Kestrune::App {
@@ -26,6 +27,7 @@ void RegisterGame() {
     RegisterCampaign();
     RegisterShop();
     RegisterSocial();
+    RegisterTrip();
 }
 
 }  // namespace Kestrune::App

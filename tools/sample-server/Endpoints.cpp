@@ -12,6 +12,7 @@
 #include "tools/sample-server/SummonEndpoints.h"
 #include "tools/sample-server/WorldsEndpoints.h"
 #include "tools/sample-server/SearchEndpoints.h"
+#include "tools/sample-server/TripEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -28,6 +29,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterSummonEndpoints(server);
     RegisterWorldsEndpoints(server);
     RegisterSearchEndpoints(server);
+    RegisterTripEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
