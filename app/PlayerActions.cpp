@@ -1,4 +1,5 @@
 #include "app/PlayerActions.h"
+#include "app/Tappables.h"
 
 #include <ostream>
 
@@ -29,6 +30,12 @@ void PlayerActions::NotOnScreen(const std::string& what, const std::string& name
 bool PlayerActions::Click(const std::string& textOrName) {
     engine::GameObject* target = FindButton(textOrName);
     if (!target) {
+        // A 3D object on screen is pressed where it shows.
+        if (Tappable tap = FindTappable(textOrName); tap.object) {
+            engine::InputSystem::Current().TouchDown(kFinger, tap.point);
+            step_ = Step::Release;
+            return true;
+        }
         NotOnScreen("button", textOrName);
         return false;
     }
