@@ -16,7 +16,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.0f;
     float agentClimb = 0.4f;
     float agentSlope = 45.0f;
-    float voxelSize = 0.1f;    // horizontal cell size
+    float voxelSize = 0.2f;    // horizontal cell size: a board tile spans ten or more
     float voxelHeight = 0.1f;
 };
 
