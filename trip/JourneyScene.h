@@ -71,6 +71,8 @@ public:
     bool landingPending() const { return pendingLandings_ > 0; }
 
     static void RegisterScene();
+    // The roll answer's handling, for tests that hand it an answer directly.
+    void OnRollAnswerForTest(const Kestrune::TripRollResponse& answer) { OnRollAnswer(answer); }
 
 private:
     void OnRoll();

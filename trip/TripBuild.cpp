@@ -135,13 +135,14 @@ void BuildJourneyScene() {
     SceneBuild::Frame frame;
     auto* scene = SceneBuild::BuildScene<JourneySceneScript>("JourneyScene", &frame);
     engine::GameObject* root = frame.root;
-    if (auto* camera = root->transform()->Find("Main Camera")) camera->localPosition = {0, 12, -10};
+    engine::Transform* camera = root->transform()->Find("Main Camera");
+    camera->localPosition = {0, 12, -10};
     scene->MapPlace = engine::GameObject::Create("MapPlace", root->transform())->transform();
     scene->defenderPrefab = engine::Resources::Load(kDefenderPath);
 
-    // The dice stands before the camera, in its view.
-    auto* diceObject = engine::GameObject::Create("Dice", root->transform());
-    diceObject->transform()->localPosition = {0, 8, -4};
+    // The dice rides with the camera, low in its view, wherever the live camera takes it.
+    auto* diceObject = engine::GameObject::Create("Dice", camera);
+    diceObject->transform()->localPosition = {0, -1.2f, 5};
     diceObject->AddComponent<engine::BoxCollider>();
     diceObject->AddComponent<engine::Animator>();
     scene->dice = diceObject->AddComponent<Dice>();

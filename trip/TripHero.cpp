@@ -146,6 +146,11 @@ engine::Task Dice::Glow() {
 }
 
 void Dice::DiceThrow(int number, std::shared_ptr<engine::Event<>> onFinished) {
+    if (number < 1 || number > highestThrow) {
+        engine::Log::Write("Dice: no throw shows " + std::to_string(number) + "; the walk starts without it");
+        if (onFinished) onFinished->Invoke();
+        return;
+    }
     diceRollEndEvent = std::move(onFinished);
     if (DiceAnimator) DiceAnimator->SetTrigger(std::to_string(number));
     engine::Log::Write(std::to_string(number));

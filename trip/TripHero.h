@@ -77,6 +77,9 @@ public:
     std::shared_ptr<engine::Event<>> diceRollEndEvent;  // the current throw's; replaced by DiceThrow
     bool blockRayCasts = true;
     engine::Vector3 startPosition;
+    // The throws the dice's animations can show ("1" to this); another number has no throw to
+    // wait for, so its event runs at once.
+    int highestThrow = 6;
 
     void Awake() override;
     // A press on the dice's collider.

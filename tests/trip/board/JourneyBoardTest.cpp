@@ -3,7 +3,9 @@
 // and the board's lock until each landing is over.
 #include <gtest/gtest.h>
 
+#include "battle/BattleStarter.h"
 #include "campaign/CampaignSubsystem.h"
+#include "campaign/worlds/PopupFinishLocation.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
@@ -145,6 +147,93 @@ TEST_F(JourneyBoardTest, APortalMovesTheHeroAndTheBoardStaysLockedUntilItArrives
     EXPECT_LT(engine::Vector3::Distance(board->_heroManager->transform()->position(),
                                         board->_mapManager->Waypoints[8]->transform()->position()),
               0.2f);
+}
+
+// Keeps each fight the board starts instead of sending it; a test then plays the after-battle event.
+class RecordingStarter : public Kestrune::BattleStarter {
+public:
+    struct Started {
+        Kestrune::BattleRequest request;
+        std::shared_ptr<AfterBattleEvent> after;
+    };
+    std::vector<Started> started;
+    void PrepareBattle(const Kestrune::BattleRequest& request, const Kestrune::OpponentData&,
+                       std::shared_ptr<AfterBattleEvent> after, const std::string&) override {
+        started.push_back({request, after});
+    }
+    // The launcher's part after a start answer: the result is kept, then the event fires.
+    void Finish(size_t i, bool won) {
+        CurrentBattle = std::make_shared<CurrentBattleData>();
+        CurrentBattle->result = won;
+        CurrentBattle->isBattlePlayed = started.at(i).after;
+        started.at(i).after->Invoke();
+    }
+};
+
+TEST_F(JourneyBoardTest, EveryLandingCheckThatAppliesActsInOrderAndFightsRemoveOnlyWhatIsThere) {
+    // The finish cell also holds a defender and a wandering boss.
+    json::object& finish = StoredBoard()["Cells"].as_array()[11].as_object();
+    finish["Defender"] = json::object{{"ID", 711}, {"Name", {{"EN", "Last guard"}}}, {"Defeated", false}};
+    finish["Boss"] = json::object{{"ID", 712}, {"Name", {{"EN", "Old troll"}}}, {"Available", true}};
+    StoredBoard()["PlayerSteps"] = 11;
+    auto starter = std::make_shared<RecordingStarter>();
+    GameController::Instance().BattleStarter = starter;
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(Until([&] { return dynamic_cast<Kestrune::PopupFinishLocation*>(board->currentPopup()) != nullptr; }));
+    ASSERT_EQ(starter->started.size(), 2u);
+    EXPECT_EQ(starter->started[0].request.enemyType, "TripDefender");
+    EXPECT_EQ(starter->started[0].request.enemyID, 711);
+    EXPECT_EQ(starter->started[1].request.enemyType, "TripWanderingBoss");
+    // The cell's type is SIMPLE: no model stands there, and the reactions find nothing to destroy.
+    starter->Finish(0, true);
+    starter->Finish(1, false);
+    EXPECT_EQ(board->_defenderModels.count(11), 0u);
+
+    // A won defender fight removes its model, a lost one keeps it; a boss goes either way.
+    auto defenderModel = board->_defenderModels.at(4);
+    auto bossModel = board->_bossModels.at(9);
+    Kestrune::TripCell defender = board->_currentLocation->Cells[4];
+    Kestrune::TripCell boss = board->_currentLocation->Cells[9];
+    starter->started.clear();
+    board->ActionTileHandler(defender);
+    board->ActionTileHandler(boss);
+    ASSERT_EQ(starter->started.size(), 2u);
+    starter->Finish(0, false);
+    EXPECT_TRUE(board->_defenderModels.count(4));
+    starter->Finish(1, false);
+    EXPECT_FALSE(board->_bossModels.count(9));
+    board->ActionTileHandler(defender);
+    starter->Finish(2, true);
+    EXPECT_FALSE(board->_defenderModels.count(4));
+    app.Step();
+    EXPECT_FALSE(defenderModel);
+    EXPECT_FALSE(bossModel);
+}
+
+TEST_F(JourneyBoardTest, ARollAnswerWithoutACellIsAFailureAndOneWithoutAThrowLandsAtOnce) {
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(Until([&] { return Unlocked(); }));
+    Kestrune::TripRollResponse noCell;
+    noCell.Success = "true";
+    noCell.Roll = 3;
+    board->ActivateUiCanvas(false);
+    board->OnRollAnswerForTest(noCell);
+    ASSERT_TRUE(Until([&] { return Unlocked(); }));  // the dice's reset gives the board back
+    EXPECT_EQ(board->_heroManager->CurrentTile, 0);
+
+    // No throw to show: the answer's cell (a chest) is handled at once.
+    Kestrune::TripRollResponse noThrow;
+    noThrow.Success = "true";
+    noThrow.Roll = 0;
+    noThrow.Cell = board->_currentLocation->Cells[2];
+    StoredBoard()["PlayerSteps"] = 2;
+    board->OnRollAnswerForTest(noThrow);
+    EXPECT_TRUE(board->landingPending());
+    ASSERT_TRUE(Until([&] { return Unlocked(); }));
+    EXPECT_TRUE(board->_boxModels.at(2)->OpenedChest->activeSelf());
+    EXPECT_EQ(board->_heroManager->CurrentTile, 0);  // no walk
 }
 
 }  // namespace

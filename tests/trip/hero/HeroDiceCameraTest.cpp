@@ -145,6 +145,10 @@ TEST(TripDiceTest, AThrowsEventRunsOnceAndTapsNeedTheUnlock) {
     dice->AnimationDone();
     dice->AnimationDone();
     EXPECT_EQ(ends, 1);
+    // A number no throw shows: the event runs at once, so the walk is not left waiting.
+    dice->DiceThrow(9, done);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(dice->DiceAnimator->GetTrigger("9"));
 }
 
 TEST(TripDiceTest, APressOnTheDiceColliderIsATap) {
