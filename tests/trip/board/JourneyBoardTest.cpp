@@ -16,6 +16,9 @@
 #include "tools/sample-server/PlayerState.h"
 #include "trip/JourneyEntry.h"
 #include "trip/JourneyScene.h"
+#include "trip/ShipList.h"
+#include "trip/TripRegion.h"
+#include "tests/support/UiDriver.h"
 #include "trip/TripBoardParts.h"
 #include "trip/TripHero.h"
 #include "trip/TripSubsystem.h"
@@ -234,6 +237,51 @@ TEST_F(JourneyBoardTest, ARollAnswerWithoutACellIsAFailureAndOneWithoutAThrowLan
     ASSERT_TRUE(Until([&] { return Unlocked(); }));
     EXPECT_TRUE(board->_boxModels.at(2)->OpenedChest->activeSelf());
     EXPECT_EQ(board->_heroManager->CurrentTile, 0);  // no walk
+}
+
+TEST_F(JourneyBoardTest, TheRegionPopupsRowsShowProgressAndLocksAndAnOpenRowEntersTheBoard) {
+    JourneySceneScript* board = Enter();  // any scene to open the popup on
+    ASSERT_TRUE(board);
+    auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
+    auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
+    PopupTripRegion* popup = nullptr;
+    board->OpenPopup<PopupTripRegion>("PopupTripRegion", [&](PopupTripRegion* p) {
+        popup = p;
+        p->PopulateWithInfo(region);
+    });
+    ASSERT_TRUE(Until([&] { return popup != nullptr; }));
+    app.Advance(0.5);
+    auto rows = popup->content->gameObject()->GetComponentsInChildren<LocationPanelUI>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->sliderText->text, "0%");
+    EXPECT_FALSE(rows[0]->locker->activeSelf());
+    EXPECT_TRUE(rows[1]->locker->activeSelf());
+    EXPECT_FALSE(rows[1]->Button->interactable);
+    EXPECT_FALSE(popup->leaderBordButton->gameObject()->activeSelf());  // no "TRIP" event is running
+
+    engine::testing::UiDriver ui(app);
+    engine::Ref<JourneySceneScript> before(board);
+    ASSERT_TRUE(ui.Click(rows[0]->gameObject()));
+    ASSERT_TRUE(Until([&] { return !before && Board() && Board()->_heroManager; }));
+}
+
+TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    PopupShip* ships = nullptr;
+    board->OpenPopup<PopupShip>("PopupShip", [&](PopupShip* p) { ships = p; });
+    ASSERT_TRUE(Until([&] { return ships && ships->GridParent->childCount() == 3; }));
+    EXPECT_EQ(ships->RefreshTime, "3903");
+    ShipUpdateListPopup* refresh = nullptr;
+    ASSERT_TRUE(Until([&] {
+        if (!refresh) refresh = dynamic_cast<ShipUpdateListPopup*>(board->currentPopup());
+        if (!refresh && !board->isPopupOpeningNow) ships->RefreshShipListPopup();
+        return refresh && refresh->timeRemaining > 0;
+    }));
+    EXPECT_EQ(refresh->RefreshCost->text, "FREE");
+    app.Step();
+    auto* countdown = refresh->Ship->GetComponent<BackTimer>();
+    ASSERT_TRUE(Until([&] { return countdown->TimerText->text == "1h.5m.2s."; }));  // one second off at once
 }
 
 }  // namespace
