@@ -1,4 +1,5 @@
 #include "app/PlayerActions.h"
+#include "app/Tappables.h"
 
 #include <ostream>
 
@@ -28,6 +29,14 @@ void PlayerActions::NotOnScreen(const std::string& what, const std::string& name
 
 bool PlayerActions::Click(const std::string& textOrName) {
     engine::GameObject* target = FindButton(textOrName);
+    // A 3D object on screen is pressed where it shows.
+    if (!target || !target->rectTransform()) {
+        if (Tappable tap = FindTappable(textOrName); tap.object) {
+            engine::InputSystem::Current().TouchDown(kFinger, tap.point);
+            step_ = Step::Release;
+            return true;
+        }
+    }
     if (!target) {
         NotOnScreen("button", textOrName);
         return false;

@@ -14,6 +14,7 @@
 #include "shop/EconomySubsystem.h"
 #include "shop/ShopSubsystem.h"
 #include "social/SocialSubsystem.h"
+#include "trip/TripSubsystem.h"
 #include "widgets/WidgetsSubsystem.h"
 
 namespace Kestrune::App {
@@ -34,6 +35,7 @@ void RegisterGame() {
     RegisterSocial();
     RegisterArena();
     RegisterLegacy();
+    RegisterTrip();
 }
 
 }  // namespace Kestrune::App

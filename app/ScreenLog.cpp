@@ -1,4 +1,5 @@
 #include "app/ScreenLog.h"
+#include "app/Tappables.h"
 
 #include <ostream>
 #include <vector>
@@ -102,7 +103,10 @@ void ScreenLog::Poll() {
 
 void ScreenLog::PrintScreen() {
     Popups popups = FindPopups();
-    out_ << "scene " << Describe(ActiveSceneName(), engine::UiQuery::Visible(nullptr, popups.all)) << std::endl;
+    std::string scene = Describe(ActiveSceneName(), engine::UiQuery::Visible(nullptr, popups.all));
+    // Pressable 3D objects, as "{name}".
+    for (const Tappable& t : VisibleTappables()) scene += " {" + t.object->name + "}";
+    out_ << "scene " << scene << std::endl;
     for (Popup* p : popups.open) out_ << "popup " << Describe(p) << std::endl;
 }
 

@@ -19,6 +19,8 @@ engine::Hook<void(Popup*, std::shared_ptr<EventRuntime>)> CityHooks::PopulateEve
     CityTargets::MissingLine("the game events", "the event is not shown"));
 engine::Hook<void(Popup*, std::vector<std::shared_ptr<BossRuntime>>)> CityHooks::PopulateAvailableBosses(
     CityTargets::MissingLine("the location panel", "the bosses are not shown"));
+engine::Hook<void(std::shared_ptr<Location>)> CityHooks::OpenJourney(
+    CityTargets::MissingLine("the trip", "the journey board is not shown"));
 engine::Hook<void(BaseScene*, std::shared_ptr<Region>)> CityHooks::TripGoToWorldInfo(
     CityTargets::MissingLine("the trip", "the trip region is not shown"));
 engine::Hook<void(BaseScene*)> CityHooks::WorldsShowAllWorlds(

@@ -17,6 +17,7 @@ namespace Kestrune {
 
 class BossRuntime;
 class EventRuntime;
+class Location;
 class Region;
 
 namespace CityTargets {
@@ -50,6 +51,8 @@ struct CityHooks {
     static engine::Hook<void(Popup* popup, std::shared_ptr<EventRuntime> event)> PopulateEventLeadboard;
     // "PopupAvailableBosses": filled with the bosses present.
     static engine::Hook<void(Popup* popup, std::vector<std::shared_ptr<BossRuntime>> bosses)> PopulateAvailableBosses;
+    // "JourneyScene": downloads the board's bundles, loads the board and fills it with the location.
+    static engine::Hook<void(std::shared_ptr<Location> location)> OpenJourney;
     // "TripScene": GoToWorldInfo with the trip region.
     static engine::Hook<void(BaseScene* tripScene, std::shared_ptr<Region> region)> TripGoToWorldInfo;
     // "WorldsScene": shows the all-worlds map and gives it the scene.

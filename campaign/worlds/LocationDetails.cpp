@@ -225,9 +225,7 @@ void LocationDetails::PopulateWithTripLocationInfo(std::shared_ptr<Region> world
     ShowProgress(Fraction(location->PlayerSteps, location->TotalSteps));
     if (rewardsText) rewardsText->SetText(T("You can get some of these items"));
     Replace(searchButton.Get(), [location] {
-        CityTargets::LoadScene("JourneyScene", "the trip", true, [location](BaseScene*) {
-            engine::Log::Write("Worlds: the journey board is not filled in (not built yet: the trip)");
-        });
+        CityHooks::OpenJourney(location);
     });
     Player& player = Player::Instance();
     if (fastSearchButton) {

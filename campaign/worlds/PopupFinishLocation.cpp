@@ -120,9 +120,7 @@ void PopupFinishLocation::SendTripRefresh() {
                 board->inGameEvent = finished->inGameEvent;
                 board->RegionGraphicPartName = finished->RegionGraphicPartName;
             }
-            CityTargets::LoadScene("JourneyScene", "the trip", true, [board](BaseScene*) {
-                engine::Log::Write("Worlds: the journey board is not filled in (not built yet: the trip)");
-            });
+            CityHooks::OpenJourney(board);
         });
 }
 

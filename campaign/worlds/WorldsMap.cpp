@@ -242,9 +242,7 @@ void WorldMapUI::OnLocationClick(std::shared_ptr<Kestrune::Location> location, b
             controller.ShowAlert(controller.GetTranslate("to unlock this location, finish the previous location first"));
             return;
         }
-        CityTargets::LoadScene("JourneyScene", "the trip", true, [location](BaseScene* journey) {
-            if (journey) engine::Log::Write("Worlds: the journey board is not filled in (not built yet: the trip)");
-        });
+        CityHooks::OpenJourney(location);
         return;
     }
     ::LocationDetails* details = locationDetails.Get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bundles/BundleFormat.h"
+#include "core/bundles/TemplateComponents.h"
 #include "engine/loop/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -24,13 +25,9 @@ typename Map::mapped_type Find(const Map& map, std::string_view key) {
     return it == map.end() ? typename Map::mapped_type{} : it->second;
 }
 
-// A model: the root named after the asset, one empty child per listed name.
+// A model: the root named after the asset, one child per line (TemplateComponents).
 engine::Template RegisterModel(const std::string& path, const std::string& asset, std::vector<std::string> children) {
-    engine::Resources::Register(path, [asset, children] {
-        auto* root = engine::GameObject::Create(asset);
-        for (const std::string& child : children) engine::GameObject::Create(child, root->transform());
-        return root;
-    });
+    engine::Resources::Register(path, [asset, children] { return TemplateComponents::BuildModel(asset, children); });
     return engine::Resources::Load(path);
 }
 

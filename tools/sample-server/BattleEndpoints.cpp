@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -114,11 +115,18 @@ std::map<int64_t, json::object>& StoredBattles() {
     return stored;
 }
 
+SampleAnswer FightWith(const json::object& data, json::object& player, const std::optional<Enemy>& enemy,
+                   const std::function<void(json::object&)>& onWin);
+
 SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
     std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
     if (!id) return Refused(kExpired);
     json::object& player = PlayerBlock(server, *id);
-    std::optional<Enemy> enemy = FindEnemy(server, player, Text(data, "enemyType"), Int(data, "enemyID"));
+    return FightWith(data, player, FindEnemy(server, player, Text(data, "enemyType"), Int(data, "enemyID")), nullptr);
+}
+
+SampleAnswer FightWith(const json::object& data, json::object& player, const std::optional<Enemy>& enemy,
+                   const std::function<void(json::object&)>& onWin) {
     if (!enemy) return Refused("There is no such enemy to fight.");
     json::object* army = nullptr;
     for (json::value& a : ArrayIn(player, "Armies"))
@@ -141,6 +149,7 @@ SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
         else rewards.push_back(MoneyReward(50));
         for (const json::value& r : rewards)
             if (r.is_object()) Give(player, r.as_object());
+        if (onWin) onWin(player);
         if (enemy->wandering) {
             json::array& bosses = ArrayIn(player, "Bosses");
             bosses.erase(std::remove_if(bosses.begin(), bosses.end(), [&](const json::value& b) {
@@ -189,12 +198,16 @@ SampleFight FightOpponent(const SampleServer& server, json::object& player, int6
 
 void GiveReward(json::object& player, const json::object& reward) { Give(player, reward); }
 
+SampleAnswer FightAgainst(const json::object& data, SampleServer& server, const json::object& enemy, int64_t squad,
+                          const std::function<void(json::object& player)>& onWin) {
+    std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
+    if (!id) return Refused(kExpired);
+    return FightWith(data, PlayerBlock(server, *id), Enemy{enemy, squad}, onWin);
+}
+
 void RegisterBattleEndpoints(SampleServer& server) {
     for (const char* start : {"api/StartBattleBoss", "api/StartBattleFinalBoss", "api/StartBattleDefender"})
         server.OnPost(start, StartBattle);
-    for (const char* start : {"api/TripStartBattleDefender", "api/TripStartBattleBoss",
-                              "api/TripStartBattleFinalBoss"})
-        server.OnPost(start, NotHere);
     server.OnPost("ShowBattleTourney.do", ShowBattle);
 }
 

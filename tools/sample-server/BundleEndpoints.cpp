@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,15 @@ std::vector<Listed> ReadListing(std::string_view listing) {
             bundles.push_back({w[1], {}});
             continue;
         }
+        // "part <line>": one more line of the bundle's last template (a child with its place and
+        // components, see core/bundles/TemplateComponents.h).
+        if (w[0] == "part" && !bundles.empty() && !bundles.back().assets.empty() &&
+            bundles.back().assets.back().kind == AssetKind::Template) {
+            std::string rest = line.substr(line.find("part") + 4);
+            rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+            bundles.back().assets.back().bytes += rest + "\n";
+            continue;
+        }
         auto asset = bundles.empty() ? std::nullopt : AssetLine(line);
         if (!asset) {
             engine::Log::Write("Sample bundles: line " + std::to_string(number) + " skipped: " + line);
@@ -99,9 +109,19 @@ const HostedBundles& HostedFor(const std::filesystem::path& dataDir) {
     std::lock_guard lock(mutex);
     auto it = built.find(dataDir);
     if (it == built.end()) {
-        std::ifstream in(dataDir / "bundles" / "bundles.txt", std::ios::binary);
+        // bundles.txt first, then every other listing of the folder in name order.
         std::ostringstream text;
-        text << in.rdbuf();
+        std::vector<std::filesystem::path> listings{dataDir / "bundles" / "bundles.txt"};
+        std::vector<std::filesystem::path> more;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir / "bundles", ec))
+            if (e.path().extension() == ".txt" && e.path().filename() != "bundles.txt") more.push_back(e.path());
+        std::sort(more.begin(), more.end());
+        listings.insert(listings.end(), more.begin(), more.end());
+        for (const auto& path : listings) {
+            std::ifstream in(path, std::ios::binary);
+            text << in.rdbuf() << "\n";
+        }
         it = built.emplace(dataDir, BuildSampleBundles(text.str())).first;
     }
     return it->second;

@@ -18,6 +18,7 @@
 #include "tools/sample-server/WorldsEndpoints.h"
 #include "tools/sample-server/SearchEndpoints.h"
 #include "tools/sample-server/TourneyEndpoints.h"
+#include "tools/sample-server/TripEndpoints.h"
 
 namespace Kestrune::Tools {
 
@@ -40,6 +41,7 @@ void RegisterSampleEndpoints(SampleServer& server) {
     RegisterSearchEndpoints(server);
     RegisterTourneyEndpoints(server);
     RegisterLegacyEndpoints(server);
+    RegisterTripEndpoints(server);
 }
 
 }  // namespace Kestrune::Tools
