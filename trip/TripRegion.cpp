@@ -3,9 +3,11 @@
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/BossWidgets.h"
 #include "campaign/worlds/WorldsMap.h"
+#include "campaign/worlds/WorldsScene.h"
 #include "core/art/GraphicCollection.h"
 #include "core/bundles/BundleNames.h"
 #include "core/controller/GameController.h"
+#include "core/hooks/OfferHooks.h"
 #include "core/net/IOManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -240,8 +242,8 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(mapContent.Get()); rect && marker)
             rect->SetAnchoredPosition({500 - marker->localPosition.x, 0});
     }
-    if (region->Locations.size() > 1 && !region->Locations[1]->Available && !region->Offers.empty())
-        CityTargets::OpenPopup(*this, "PopupOfferInfo", "the offers");
+    if (region->Locations.size() > 1 && !region->Locations[1]->Available)
+        if (auto offer = WorldsScene::FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
     if (region->CardsForRewardObtained >= region->CardsForRewardCount && !region->RewardCardsObtained && sideBar &&
         sideBar->openButton)
         sideBar->openButton->onClick.Invoke();
