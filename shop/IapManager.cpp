@@ -98,6 +98,13 @@ void IapManager::StartShopping(const std::string& purchaseID, BaseScene*, int of
                 RemoveOverlay();
                 premiumInFlight_ = false;
                 if (IOManager::ReadBooleanText(answer->Success) == true) OfferIsBought.Invoke(offerID);
+            },
+            false,
+            [this, alive] {
+                // No answer to go on: the player may try again.
+                if (!alive.lock()) return;
+                RemoveOverlay();
+                premiumInFlight_ = false;
             });
         return;
     }
@@ -219,6 +226,13 @@ void IapManager::Post(Entry& entry) {
             if (!alive.lock()) return;
             RemoveOverlay();
             OnPostAnswer(transaction, product, IOManager::ReadBooleanText(answer->Success) == true);
+        },
+        false,
+        [this, alive, transaction = entry.purchase.TransactionID, product = entry.purchase.purchaseID] {
+            // An answer that does not read confirms nothing: the purchase stays pending for the next post.
+            if (!alive.lock()) return;
+            RemoveOverlay();
+            OnPostAnswer(transaction, product, false);
         });
 }
 

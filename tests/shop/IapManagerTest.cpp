@@ -102,6 +102,31 @@ TEST_F(IapManagerTest, AGemsLotIsReportedWithItsProductAndCompletedOnlyAfterTheS
     EXPECT_EQ(Posted("api/GetPlayer").size(), 1u);
 }
 
+TEST_F(IapManagerTest, AnAnswerThatDoesNotReadKeepsThePurchasePendingAndFreesTheScreen) {
+    Answer("BuySomething.do", "not json");
+    Bridge().StartShopping(kPouch, &Scene(), 0, false);
+    Settle();
+    Deliver(kPouch, Receipt("t-u"));
+    Settle();
+    EXPECT_TRUE(services.store->confirmed.empty());
+    EXPECT_FALSE(OverlayShown());
+    ASSERT_EQ(Bridge().Pending().size(), 1u);
+    // The next login posts it again; an answer without Success confirms nothing either.
+    Answer("BuySomething.do", R"({"Error":"no Success"})");
+    Kestrune::IOManager::Instance().LoginHandler()->isLoginDone.Invoke(true);
+    Settle();
+    EXPECT_EQ(Posted("BuySomething.do").size(), 2u);
+    EXPECT_EQ(Bridge().Pending().size(), 1u);
+    EXPECT_TRUE(bought.empty());
+    Answer("BuySomething.do", R"({"Success":"true"})");
+    Kestrune::IOManager::Instance().LoginHandler()->isLoginDone.Invoke(true);
+    Settle();
+    EXPECT_EQ(Posted("BuySomething.do").size(), 3u);
+    EXPECT_TRUE(Bridge().Pending().empty());
+    EXPECT_EQ(bought, std::vector<int>{0});
+    EXPECT_EQ(services.store->confirmed, std::vector<std::string>{kPouch});
+}
+
 TEST_F(IapManagerTest, APurchaseDeliveredBeforeTheLoginWaitsForIt) {
     auto& player = Kestrune::Player::Instance();
     player.isLoggedIn = false;
