@@ -226,6 +226,23 @@ TEST_F(SearchSceneTest, FoundShardsSkipCardsAlreadyObtainedAndResourcesOfNoShard
     EXPECT_NE(icons[1]->icon->sprite, nullptr);
 }
 
+TEST_F(SearchSceneTest, ALocationWithoutItsBackgroundStillReplacesTheOneShownBefore) {
+    auto shownIcons = [&] {
+        size_t n = 0;
+        for (auto* icon : screen->cardsBar->gameObject()->GetComponentsInChildren<Kestrune::RoundIconUI>(true))
+            n += icon->gameObject()->IsDestroyRequested() ? 0 : 1;
+        return n;
+    };
+    Show(location);
+    ASSERT_EQ(shownIcons(), 2u);
+    // The cave has no art at all: the picture stays black and the rest is the cave's.
+    Show(region->Locations[1]);
+    EXPECT_EQ(screen->Background->sprite, nullptr);
+    EXPECT_EQ(screen->LocName->text, "Troll cave");
+    EXPECT_EQ(shownIcons(), 0u);
+    EXPECT_TRUE(screen->_foundCards.empty());
+}
+
 TEST_F(SearchSceneTest, AnUnavailableSavedLocationMovesOnlyTheNavigationRecord) {
     auto& prefs = Kestrune::Preferences::Current();
     prefs.SetInt("LastRegionID", 9);

@@ -110,5 +110,11 @@ TEST_F(WorldsTest, TheRegionClaimShowsWhenAllCardsAreInAndGoesOnlyOnSuccess) {
     EXPECT_TRUE(Panel().collectedText->gameObject()->activeSelf());
 }
 
+TEST(LocationFractionTest, AZeroTotalIsNoProgress) {
+    EXPECT_EQ(::LocationDetails::Fraction(3, 0), 0.0f);
+    EXPECT_EQ(::LocationDetails::Fraction(0, 0), 0.0f);
+    EXPECT_EQ(::LocationDetails::Fraction(1, 4), 0.25f);
+}
+
 }  // namespace
 }  // namespace worlds_test
