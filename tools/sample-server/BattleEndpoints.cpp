@@ -115,18 +115,18 @@ std::map<int64_t, json::object>& StoredBattles() {
     return stored;
 }
 
-SampleAnswer FightWith(const json::object& data, json::object& player, const std::optional<Enemy>& enemy,
-                   const std::function<void(json::object&)>& onWin);
+SampleAnswer FightWith(const json::object& data, const SampleServer& server, json::object& player,
+                       const std::optional<Enemy>& enemy, const std::function<void(json::object&)>& onWin);
 
 SampleAnswer StartBattle(const json::object& data, SampleServer& server) {
     std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
     if (!id) return Refused(kExpired);
     json::object& player = PlayerBlock(server, *id);
-    return FightWith(data, player, FindEnemy(server, player, Text(data, "enemyType"), Int(data, "enemyID")), nullptr);
+    return FightWith(data, server, player, FindEnemy(server, player, Text(data, "enemyType"), Int(data, "enemyID")), nullptr);
 }
 
-SampleAnswer FightWith(const json::object& data, json::object& player, const std::optional<Enemy>& enemy,
-                   const std::function<void(json::object&)>& onWin) {
+SampleAnswer FightWith(const json::object& data, const SampleServer& server, json::object& player,
+                       const std::optional<Enemy>& enemy, const std::function<void(json::object&)>& onWin) {
     if (!enemy) return Refused("There is no such enemy to fight.");
     json::object* army = nullptr;
     for (json::value& a : ArrayIn(player, "Armies"))
@@ -174,11 +174,6 @@ SampleAnswer ShowBattle(const json::object& data, SampleServer& server) {
     return {200, json::serialize(json::object{{"Success", "true"}, {"Battle", found->second}})};
 }
 
-SampleAnswer NotHere(const json::object& data, SampleServer& server) {
-    if (!PlayerOfSession(server, Text(data, "sessionID"))) return Refused(kExpired);
-    return Refused("The sample server has no fights of this kind.");
-}
-
 }  // namespace
 
 SampleAnswer ShowStoredBattle(const json::object& data, SampleServer& server) { return ShowBattle(data, server); }
@@ -202,7 +197,7 @@ SampleAnswer FightAgainst(const json::object& data, SampleServer& server, const 
                           const std::function<void(json::object& player)>& onWin) {
     std::optional<int> id = PlayerOfSession(server, Text(data, "sessionID"));
     if (!id) return Refused(kExpired);
-    return FightWith(data, PlayerBlock(server, *id), Enemy{enemy, squad}, onWin);
+    return FightWith(data, server, PlayerBlock(server, *id), Enemy{enemy, squad}, onWin);
 }
 
 void RegisterBattleEndpoints(SampleServer& server) {
