@@ -226,7 +226,7 @@ TEST_F(SearchSceneTest, FoundShardsSkipCardsAlreadyObtainedAndResourcesOfNoShard
     EXPECT_NE(icons[1]->icon->sprite, nullptr);
 }
 
-TEST_F(SearchSceneTest, ALocationWithoutItsBackgroundStillReplacesTheOneShownBefore) {
+TEST_F(SearchSceneTest, ALocationShownAfterAnotherReplacesItsNameAndShardsWhateverItsArt) {
     auto shownIcons = [&] {
         size_t n = 0;
         for (auto* icon : screen->cardsBar->gameObject()->GetComponentsInChildren<Kestrune::RoundIconUI>(true))
@@ -235,9 +235,8 @@ TEST_F(SearchSceneTest, ALocationWithoutItsBackgroundStillReplacesTheOneShownBef
     };
     Show(location);
     ASSERT_EQ(shownIcons(), 2u);
-    // The cave has no art at all: the picture stays black and the rest is the cave's.
+    // The cave names no art of its own: it gets the common picture, and the rest is the cave's.
     Show(region->Locations[1]);
-    EXPECT_EQ(screen->Background->sprite, nullptr);
     EXPECT_EQ(screen->LocName->text, "Troll cave");
     EXPECT_EQ(shownIcons(), 0u);
     EXPECT_TRUE(screen->_foundCards.empty());
