@@ -27,12 +27,12 @@ new_player_in_order
 # Every building a player can press, as screen lists them, opens its own screen: a scene of its own
 # or a popup over the city; none is missing. Each is pressed on a fresh start, so that what one
 # opens does not stand in the way of the next (their own tests play them further); the comics
-# come below.
+# come below, and the wisps only stir their particles.
 buildings=$(grep -o '\[[^]]*\]' <<<"$matched")
 pressed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
-    [[ "$b" == *" (off)" || "$b" == "Comics" ]] && continue
+    [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" ]] && continue
     mark=$(wc -l <"$tmp/screen")
     send "click $b"; send "wait 2"; send "screen"
     expect "scene *"

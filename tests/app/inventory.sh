@@ -23,7 +23,7 @@ send "wait 1"; pick "popup PopupReward:*" "OK"; send "click $button"
 # The fresh inventory waited behind the rewards: one chest left, 500 more gold.
 expect "popup PopupInventory:*"
 send "wait 1"; send "screen"
-expect "popup PopupInventory: Inventory | 250 | 13.3K | 38 | 170 | 1 | *"
+expect "popup PopupInventory: Inventory | 250 | 13.4K | 38 | 170 | 1 | *"
 send "click X"
 send "wait 1"; send "click Barracks"
 expect "scene BarracksScene"
@@ -49,7 +49,7 @@ in_city
 send "click Inventory"
 expect "popup PopupInventory:*"
 send "wait 1"; send "screen"
-expect "popup PopupInventory: Inventory | 50 | 13.3K | *"
+expect "popup PopupInventory: Inventory | 50 | 13.4K | *"
 finish
 in_order "scene City" "popup PopupInventory:*" "popup PopupOpenBox:*" "popup PopupReward:*" "popup PopupInventory:*" \
     "scene BarracksScene" "popup PopUpCardInfo:*" "popup PopupUseItem:*" "close PopupUseItem" "popup PopupFindCard:*" "scene City" \

@@ -17,7 +17,7 @@ expect "scene City:*"
 finish
 
 start --developer
-expect "scene City"
+in_city
 send "wait 2"; pick "scene City:*" "Battle test"; send "click $button"
 expect "scene Battle"
 expect "popup PopupFinishBattle:*"
