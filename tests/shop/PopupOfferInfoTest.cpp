@@ -55,6 +55,7 @@ TEST_F(PopupOfferInfoTest, FilledTwiceItBuysOnceThroughTheBridgeAndClosesOnThatP
     // No product: the premium price shows, and the purchase goes with premium currency.
     EXPECT_FALSE(popup->Price->gameObject()->activeSelf());
     EXPECT_EQ(popup->PriceInGems->text, "40");
+    engine::Ref<PopupOfferInfo> held(popup);  // the popup may be gone once it closed
     ASSERT_TRUE(ui.Click(popup->BuyButton->gameObject()));
     Settle();
     auto posted = Posted("BuySomething.do");
@@ -62,7 +63,7 @@ TEST_F(PopupOfferInfoTest, FilledTwiceItBuysOnceThroughTheBridgeAndClosesOnThatP
     EXPECT_EQ(posted[0]["offerID"], 311);
     EXPECT_TRUE(posted[0]["receipt"].is_null());
     EXPECT_TRUE(services.store->buyCalls.empty());
-    EXPECT_TRUE(popup->IsClosed());
+    EXPECT_TRUE(!held || held->IsClosed());
 }
 
 TEST_F(PopupOfferInfoTest, AnotherOffersPurchaseOrAnInfiniteOfferLeavesItOpen) {

@@ -63,7 +63,8 @@ protected:
     }
     // The "data" part of the last request.
     std::string LastData() const {
-        const auto* data = server.Requests().back().Section("data");
+        const auto requests = server.Requests();  // a copy: the section points into it
+        const auto* data = requests.empty() ? nullptr : requests.back().Section("data");
         return data ? data->bytes : std::string();
     }
     ::LocationDetails& Panel() { return *Worlds()->locationDetails; }
