@@ -189,9 +189,10 @@ TEST_F(PopupShopTest, ALotWithoutAnyPriceShowsNeitherPriceNorButton) {
 TEST_F(PopupShopTest, AListOfUnknownShopsClosesThePopup) {
     auto* shop = OpenOne<PopupShop>("PopupShop");
     ASSERT_TRUE(shop);
+    engine::Ref<PopupShop> held(shop);  // gone once it closed
     shop->PopulateWithShopByList({"nowhere", "neither"}, "");
     Settle();
-    EXPECT_TRUE(shop->IsClosed());
+    EXPECT_TRUE(!held || held->IsClosed());
 }
 
 TEST_F(PopupShopTest, AnOfferBoughtFromTheShopCountsDownAndRefetchesAtZero) {
