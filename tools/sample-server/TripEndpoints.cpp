@@ -141,6 +141,8 @@ SampleAnswer Roll(const json::object& data, SampleServer& server) {
     auto s = SessionOf(data, server);
     if (!s) return Refused(kExpired);
     json::object& player = *s->player;
+    // A key added to the player later would move its members, and the board points into them.
+    if (!player.contains("TripRolls")) player["TripRolls"] = 0;
     Board board = FindBoard(server, player, Int(data, "locationID"));
     if (!board.location || !board.cells) return Refused("There is no such location.");
     const int64_t at = Int(*board.location, "PlayerSteps"), last = LastCell(board);
