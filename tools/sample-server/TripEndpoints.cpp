@@ -56,8 +56,10 @@ Board FindBoard(SampleServer& server, json::object& player, int64_t locationId) 
 }
 
 json::object* CellAt(const Board& board, int64_t number) {
-    if (!board.cells) return nullptr;
-    for (json::value& c : *board.cells)
+    // Read through the location: a key added to it since the board was found moves its members.
+    json::array* cells = board.location ? ArrayOf(*board.location, "Cells") : nullptr;
+    if (!cells) return nullptr;
+    for (json::value& c : *cells)
         if (c.is_object() && Int(c.as_object(), "Cell") == number) return &c.as_object();
     return nullptr;
 }
