@@ -1,5 +1,7 @@
 #include "arena/TourneyManager.h"
 
+#include "engine/json/RecordIo.h"
+
 #include <algorithm>
 
 #include "arena/TourneyTabs.h"
@@ -382,3 +384,10 @@ void ActivitiesScene::RegisterScene() {
         ui::AddImage(ui::Stretched(frame.panel, "Background"), {0.08f, 0.1f, 0.12f, 1}, false);
     });
 }
+
+// The readers and writers of the records declared in the header.
+namespace Orvenna_Main::Scripts::Tourney {
+KESTRUNE_RECORD_IO(TourneyMember);
+KESTRUNE_RECORD_IO(Tourney::TourneyInfoDataRequest);
+KESTRUNE_RECORD_IO(Tourney::TourneyInfoDataResponse);
+}  // namespace Orvenna_Main::Scripts::Tourney

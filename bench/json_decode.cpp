@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/BenchRatio.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordIo.h"
 
 #ifdef KESTRUNE_HAVE_SIMDJSON
 #include <simdjson.h>
@@ -32,6 +32,7 @@ struct IncomingStat {
     int maxValue = 0;
 };
 KESTRUNE_RECORD(IncomingStat, (), (type, baseValue, effectiveValue, minValue, maxValue));
+KESTRUNE_RECORD_IO(IncomingStat);
 
 struct Ability {
     int Id = 0;
@@ -42,6 +43,7 @@ struct Ability {
     float Chance = 0;
 };
 KESTRUNE_RECORD(Ability, (), (Id, Value, IsValueAbsolute, Name, Description, Chance));
+KESTRUNE_RECORD_IO(Ability);
 
 struct Evolution {
     int Level = 0;
@@ -50,6 +52,7 @@ struct Evolution {
     std::optional<std::string> GraphicPartName;
 };
 KESTRUNE_RECORD(Evolution, (), (Level, Cost, Stats, GraphicPartName));
+KESTRUNE_RECORD_IO(Evolution);
 
 struct CardType {
     int ID = 0;
@@ -68,11 +71,13 @@ struct CardType {
 };
 KESTRUNE_RECORD(CardType, (), (ID, Name, Description, rarity, element, Stats, Evolutions, Abilities, TeamAbilities,
                                GraphicPartName, IsHero, DropChance, Created));
+KESTRUNE_RECORD_IO(CardType);
 
 struct StaticData {
     std::vector<CardType> CardTypes;
 };
 KESTRUNE_RECORD(StaticData, (), (CardTypes));
+KESTRUNE_RECORD_IO(StaticData);
 
 }  // namespace JsonBench
 

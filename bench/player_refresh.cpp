@@ -10,7 +10,8 @@
 #include <string>
 
 #include "bench/BenchRatio.h"
-#include "engine/json/Record.h"
+#include "engine/json/Reader.h"
+#include "engine/json/Writer.h"
 #include "model/player/Player.h"
 #include "model/shop/LoginOfferRuntime.h"
 #include "records/PlayerRecords.h"

@@ -14,7 +14,12 @@ KESTRUNE_RECORD(RequestData, (), ());
 // A request that carries the session: sessionID is the player's session id at the moment the record
 // is built (later logins do not change a record already built). Never log it.
 struct SimpleData : RequestData {
-    SimpleData();  // defined with the player, which holds the session
+    SimpleData();
     std::string sessionID;
+
+    // Where the session comes from: installed by the player's state, which holds it (a record
+    // built before that, or without a player, carries no session).
+    using SessionSourceFn = std::string (*)();
+    static SessionSourceFn SessionSource;
 };
 KESTRUNE_RECORD(SimpleData, (RequestData), (sessionID));

@@ -25,16 +25,9 @@ KESTRUNE_RECORD(TripRollResponse, (BaseResponse), (Cell, RollRewards, PlayerStep
 
 // The ship list ("EnterJourney.do", "RefreshJourney.do"): every scalar travels as a string, and
 // the records' wire names join the popup class and the record with "+".
-#define KESTRUNE_SHIP_RECORD(C, Wire, Bases, Members)                                       \
-    BOOST_DESCRIBE_STRUCT(C, Bases, Members)                                                \
-    inline const std::string& kestrune_record_name(C**) {                                   \
-        static const std::string name = Wire;                                               \
-        return name;                                                                        \
-    }                                                                                       \
-    inline const bool kestrune_record_registered_##C = ::engine::json::detail::RegisterRecord<C>()
 
 struct PopupShip_GetAvaliableShipsRequest : SimpleData {};
-KESTRUNE_SHIP_RECORD(PopupShip_GetAvaliableShipsRequest, "PopupShip+GetAvaliableShipsRequest", (SimpleData), ());
+KESTRUNE_NAMED_RECORD(PopupShip_GetAvaliableShipsRequest, "PopupShip+GetAvaliableShipsRequest", (SimpleData), ());
 
 struct ShipBonusUnits {
     std::string CardType;
@@ -45,7 +38,7 @@ struct ShipBonusUnits {
     std::string graphicPartName;
     std::string rarity;
 };
-KESTRUNE_SHIP_RECORD(ShipBonusUnits, "GetAvaliableShipsResponse+Region+BonusUnits", (),
+KESTRUNE_NAMED_RECORD(ShipBonusUnits, "GetAvaliableShipsResponse+Region+BonusUnits", (),
                      (CardType, CardTypeID, Count, Name, Type, graphicPartName, rarity));
 
 // One ship (unrelated to the campaign region).
@@ -65,7 +58,7 @@ struct ShipRegion {
     std::string InfoDescription;
     std::string JoinCost;
 };
-KESTRUNE_SHIP_RECORD(ShipRegion, "GetAvaliableShipsResponse+Region", (),
+KESTRUNE_NAMED_RECORD(ShipRegion, "GetAvaliableShipsResponse+Region", (),
                      (BonusUnit, Title, Id, Availability, Boss, BossGraphicPartName, Description,
                       FinalCardGraphicPartName, FinalCardName, FinalCardRarity, FinalCardTypeId, IconImage,
                       InfoDescription, JoinCost));
@@ -76,16 +69,16 @@ struct PopupShip_GetAvaliableShipsResponse : BaseResponseOld {
     std::string RefreshCost;  // 0 or less: free
     std::string State;
 };
-KESTRUNE_SHIP_RECORD(PopupShip_GetAvaliableShipsResponse, "PopupShip+GetAvaliableShipsResponse",
+KESTRUNE_NAMED_RECORD(PopupShip_GetAvaliableShipsResponse, "PopupShip+GetAvaliableShipsResponse",
                      (BaseResponseOld), (Regions, RefreshTime, RefreshCost, State));
 
 struct ShipUpdateListPopup_GetAvaliableShipsRequest : SimpleData {};
-KESTRUNE_SHIP_RECORD(ShipUpdateListPopup_GetAvaliableShipsRequest, "ShipUpdateListPopup+GetAvaliableShipsRequest",
+KESTRUNE_NAMED_RECORD(ShipUpdateListPopup_GetAvaliableShipsRequest, "ShipUpdateListPopup+GetAvaliableShipsRequest",
                      (SimpleData), ());
 
 // Success and ErrorCode are read from the base's members of the same names.
 struct ShipUpdateListPopup_GetAvaliableShipsResponse : BaseResponseOld {
     std::string RefreshTime;
 };
-KESTRUNE_SHIP_RECORD(ShipUpdateListPopup_GetAvaliableShipsResponse, "ShipUpdateListPopup+GetAvaliableShipsResponse",
+KESTRUNE_NAMED_RECORD(ShipUpdateListPopup_GetAvaliableShipsResponse, "ShipUpdateListPopup+GetAvaliableShipsResponse",
                      (BaseResponseOld), (RefreshTime));

@@ -1,5 +1,7 @@
 #include "shop/IapManager.h"
 
+#include "engine/json/RecordIo.h"
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -307,4 +309,10 @@ std::string IapManager::GetPurchaseFailureReasonString(int reason) {
     }
 }
 
+}  // namespace Kestrune::Shop
+
+// The readers and writers of the records declared in the header.
+namespace Kestrune::Shop {
+KESTRUNE_RECORD_IO(PendingPurchase);
+KESTRUNE_RECORD_IO(PendingPurchases);
 }  // namespace Kestrune::Shop

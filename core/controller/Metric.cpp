@@ -1,5 +1,7 @@
 #include "core/controller/Metric.h"
 
+#include "engine/json/RecordIo.h"
+
 #include "model/player/Player.h"
 #include "model/shop/RuntimeOfferLot.h"
 #include "records/SummonRecords.h"
@@ -90,4 +92,16 @@ void Metric::SendFinishPurchase(const Shop::RuntimeOfferLot& lot, bool isSuccess
     AddBuffer("PurchaseOffer_Finish", &record);
 }
 
+}  // namespace Kestrune
+
+// The readers and writers of the records declared in the header.
+namespace Kestrune {
+KESTRUNE_RECORD_IO(Metric::SimpleEvent);
+KESTRUNE_RECORD_IO(Metric::BattleStatisticEvent);
+KESTRUNE_RECORD_IO(Metric::ArenaStatisticEvent);
+KESTRUNE_RECORD_IO(Metric::StartPurchaseEvent);
+KESTRUNE_RECORD_IO(Metric::FinishPurchaseEvent);
+KESTRUNE_RECORD_IO(Metric::ShopPurchaseEvent);
+KESTRUNE_RECORD_IO(Metric::LevelUpEvent);
+KESTRUNE_RECORD_IO(Metric::SummonEvent);
 }  // namespace Kestrune

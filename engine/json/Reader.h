@@ -210,8 +210,9 @@ std::size_t FindMember(const std::array<MemberReader<T>, N>& members, std::strin
     return N;
 }
 
+// The body of a record's reader: compiled once per record, by KESTRUNE_RECORD_IO.
 template <Record T>
-bool ReadMembers(const boost::json::object& object, T& out, ReadContext& context) {
+bool ReadMembersOf(const boost::json::object& object, T& out, ReadContext& context) {
     const auto& members = kMemberReaders<T>;
     std::size_t hint = 0;
     for (const auto& entry : object) {
@@ -231,7 +232,7 @@ template <Record T>
 bool ReadRecord(const boost::json::value& value, T& out, ReadContext& context) {
     if (value.is_null()) return true;
     if (!value.is_object()) return context.Fail("expected an object");
-    return ReadMembers(value.get_object(), out, context);
+    return kestrune_read_members(value.get_object(), out, context);
 }
 
 // Builds the class that "$type" names when it is a registered class derived from T.
@@ -247,7 +248,7 @@ bool ReadSharedRecord(const boost::json::value& value, std::shared_ptr<T>& out, 
         return CheckTypeName<T>(*type, context);
     }
     auto made = std::make_shared<T>();
-    if (!ReadMembers(object, *made, context)) return false;
+    if (!kestrune_read_members(object, *made, context)) return false;
     out = std::move(made);
     return true;
 }

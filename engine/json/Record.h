@@ -14,59 +14,45 @@
 //
 //   KESTRUNE_NESTED_RECORD(Metric, ArenaStatisticEvent, (Metric::BattleStatisticEvent), (ArenaID, ArenaName));
 //
+// KESTRUNE_NAMED_RECORD(C, "Wire+Name", Bases, Members) gives a record a wire name of its own.
 // Bases are named as seen from that namespace and must be records themselves. The enclosing class
 // is named by one identifier. Records live in named namespaces (an anonymous one has no wire name).
 // Enumerations are described with BOOST_DESCRIBE_ENUM (BOOST_DESCRIBE_NESTED_ENUM inside a class)
 // and need a fixed underlying type (enum X : int), since they also read unnamed numbers.
 //
+// The macro only declares the record's reader and writer. They are compiled once, in one source
+// file of the layer that owns the record, which includes "engine/json/RecordIo.h" and says
+// KESTRUNE_RECORD_IO(C) (KESTRUNE_RECORD_IO(Outer::Inner) for a nested one) in the same namespace;
+// a record without it fails to link. A file that only passes records along instantiates nothing.
+//
 // Each record registers itself before main, so that "$type" can name it: that works for records
 // declared in headers that the program includes.
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
+#include <boost/json/fwd.hpp>
 
 #include <string>
 #include <typeinfo>
 
-#include "engine/json/Reader.h"
 #include "engine/json/RecordRegistry.h"
-#include "engine/json/Writer.h"
 
-namespace engine::json::detail {
+// The reader, writer and registration of C, defined by KESTRUNE_RECORD_IO.
+#define KESTRUNE_RECORD_DECLARE_IO(C)                                                                          \
+    bool kestrune_read_members(const ::boost::json::object& object, C& out, ::engine::json::ReadContext& context); \
+    bool kestrune_write_members(::engine::json::Output& out, const C& record);                                 \
+    bool kestrune_register_record(C**)
 
-template <Record D, class Base>
-bool BuildDerived(const boost::json::object& object, std::shared_ptr<Base>& out, ReadContext& context) {
-    auto made = std::make_shared<D>();
-    if (!ReadMembers(object, *made, context)) return false;
-    out = std::move(made);
-    return true;
-}
-
-// Makes D known to every class it derives from, directly or not.
-template <class D, class Current>
-void AddToAncestors() {
-    boost::mp11::mp_for_each<boost::describe::describe_bases<Current, boost::describe::mod_any_access>>([](auto base) {
-        using Base = typename decltype(base)::type;
-        DerivedRecords<Base>::Add(RecordName<D>(), &BuildDerived<D, Base>);
-        AddToAncestors<D, Base>();
-    });
-}
-
-template <Record D>
-bool RegisterRecord() {
-    AddRecordType(typeid(D), RecordType{RecordName<D>(), &WriteObjectOf<D>});
-    AddToAncestors<D, D>();
-    return true;
-}
-
-}  // namespace engine::json::detail
-
-#define KESTRUNE_RECORD(C, Bases, Members)                                                  \
+#define KESTRUNE_NAMED_RECORD(C, Wire, Bases, Members)                                      \
     BOOST_DESCRIBE_STRUCT(C, Bases, Members)                                                \
     inline const std::string& kestrune_record_name(C**) {                                   \
-        static const std::string name = ::engine::json::detail::WireNameOf(typeid(C));      \
+        static const std::string name = Wire;                                               \
         return name;                                                                        \
     }                                                                                       \
-    inline const bool kestrune_record_registered_##C = ::engine::json::detail::RegisterRecord<C>()
+    KESTRUNE_RECORD_DECLARE_IO(C);                                                          \
+    inline const bool kestrune_record_registered_##C = kestrune_register_record(static_cast<C**>(nullptr))
+
+#define KESTRUNE_RECORD(C, Bases, Members) \
+    KESTRUNE_NAMED_RECORD(C, ::engine::json::detail::WireNameOf(typeid(C)), Bases, Members)
 
 #define KESTRUNE_NESTED_RECORD(Outer, Inner, Bases, Members)                                              \
     BOOST_DESCRIBE_STRUCT(Outer::Inner, Bases, Members)                                                   \
@@ -74,5 +60,6 @@ bool RegisterRecord() {
         static const std::string name = ::engine::json::detail::WireNameOf(typeid(Outer)) + "+" #Inner;   \
         return name;                                                                                      \
     }                                                                                                     \
+    KESTRUNE_RECORD_DECLARE_IO(Outer::Inner);                                                             \
     inline const bool kestrune_record_registered_##Outer##_##Inner =                                      \
-        ::engine::json::detail::RegisterRecord<Outer::Inner>()
+        kestrune_register_record(static_cast<Outer::Inner**>(nullptr))

@@ -81,15 +81,21 @@ bool WriteValue(Output& out, const T& value);
 
 namespace detail {
 
+// The members of a record, each as key and value: compiled once per record, by KESTRUNE_RECORD_IO.
 template <Record T>
-bool WriteRecordAs(Output& out, const T& record, bool withType) {
-    out.BeginObject();
+bool WriteMembersOf(Output& out, const T& record) {
     bool ok = true;
     using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
         ok = ok && out.Key(member.name) && WriteValue(out, record.*member.pointer);
     });
-    if (!ok) return false;
+    return ok;
+}
+
+template <Record T>
+bool WriteRecordAs(Output& out, const T& record, bool withType) {
+    out.BeginObject();
+    if (!kestrune_write_members(out, record)) return false;
     if (withType && !(out.Key("$type") && out.String(RecordName<T>()))) return false;
     out.EndObject();
     return true;

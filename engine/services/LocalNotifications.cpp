@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordIo.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Application.h"
 
@@ -13,6 +13,7 @@ struct Channel {
     int importance = 3;
 };
 KESTRUNE_RECORD(Channel, (), (id, name, description, importance));
+KESTRUNE_RECORD_IO(Channel);
 
 struct Notification {
     int id = 0;
@@ -20,6 +21,7 @@ struct Notification {
     std::int64_t fireTime = 0;  // unix seconds
 };
 KESTRUNE_RECORD(Notification, (), (id, title, text, channelId, fireTime));
+KESTRUNE_RECORD_IO(Notification);
 
 struct File {
     int nextId = 1;
@@ -27,6 +29,7 @@ struct File {
     std::vector<Notification> scheduled;
 };
 KESTRUNE_RECORD(File, (), (nextId, channels, scheduled));
+KESTRUNE_RECORD_IO(File);
 
 }  // namespace engine::services::notifications_file
 

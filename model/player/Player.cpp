@@ -22,9 +22,12 @@
 
 // The request root copies the session when it is built: the record lives in records/, the
 // session here with the player.
-SimpleData::SimpleData() {
-    if (engine::Application::Exists()) sessionID = Kestrune::Player::Instance().SessionId;
+namespace {
+std::string CurrentSessionId() {
+    return engine::Application::Exists() ? Kestrune::Player::Instance().SessionId : std::string();
 }
+const bool kSessionSourceInstalled = (SimpleData::SessionSource = &CurrentSessionId, true);
+}  // namespace
 
 namespace Kestrune {
 namespace {

@@ -1,5 +1,7 @@
 #include "social/mail/PopupWriteNewMail.h"
 
+#include "engine/json/RecordIo.h"
+
 #include "armies/ArmyInfo.h"
 #include "core/controller/BaseScene.h"
 #include "core/controller/GameController.h"
@@ -113,3 +115,7 @@ void RegisterPopupWriteNewMailTemplate() {
 }
 
 }  // namespace Kestrune
+
+// The readers and writers of the records declared in the header.
+KESTRUNE_RECORD_IO(PopupWriteNewMail::SendMailRequest);
+KESTRUNE_RECORD_IO(PopupWriteNewMail::SendMailResponse);

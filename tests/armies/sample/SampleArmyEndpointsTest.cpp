@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/json/RecordIo.h"
 #include "core/login/LoginHandler.h"
 #include "core/net/IOManager.h"
 #include "records/ArmyResponses.h"
@@ -18,6 +19,7 @@ struct MoveToReserve : SimpleData {
     int count = 0;
 };
 KESTRUNE_RECORD(MoveToReserve, (SimpleData), (cardTypeID, count));
+KESTRUNE_RECORD_IO(MoveToReserve);
 
 namespace {
 

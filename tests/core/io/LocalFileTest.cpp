@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/RecordIo.h"
 #include "core/net/IOManager.h"
 #include "engine/log/Log.h"
 #include "tests/core/io/IoTestSupport.h"
@@ -19,11 +20,13 @@ struct TestBadges {
     std::vector<int> newActivityUnits;
 };
 KESTRUNE_RECORD(TestBadges, (), (allActivityUnits, newActivityUnits));
+KESTRUNE_RECORD_IO(TestBadges);
 
 struct TestNamedBadges : TestBadges {
     std::string title;
 };
 KESTRUNE_RECORD(TestNamedBadges, (TestBadges), (title));
+KESTRUNE_RECORD_IO(TestNamedBadges);
 }  // namespace Kestrune
 
 namespace {

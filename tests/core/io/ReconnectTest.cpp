@@ -3,6 +3,7 @@
 // player does.
 #include <gtest/gtest.h>
 
+#include "engine/json/RecordIo.h"
 #include "tests/support/PlainScene.h"
 
 #include <algorithm>
@@ -33,11 +34,13 @@ struct TestLotsResponse : BaseResponse {
     int lotCount = 0;
 };
 KESTRUNE_RECORD(TestLotsResponse, (BaseResponse), (lotCount));
+KESTRUNE_RECORD_IO(TestLotsResponse);
 
 struct TestShopData : SimpleData {
     int shopID = 0;
 };
 KESTRUNE_RECORD(TestShopData, (SimpleData), (shopID));
+KESTRUNE_RECORD_IO(TestShopData);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/RecordIo.h"
 #include "core/net/IOManager.h"
 #include "engine/crypto/Md5.h"
 #include "engine/log/Log.h"
@@ -19,6 +20,7 @@ struct TestShopScreen {
     };
 };
 KESTRUNE_NESTED_RECORD(TestShopScreen, RenameData, (SimpleData), (name));
+KESTRUNE_RECORD_IO(TestShopScreen::RenameData);
 }  // namespace Kestrune::Shop
 
 // An answer of the newer kind with a field of its own.
@@ -26,6 +28,7 @@ struct TestShopResponse : BaseResponse {
     int lotCount = 0;
 };
 KESTRUNE_RECORD(TestShopResponse, (BaseResponse), (lotCount));
+KESTRUNE_RECORD_IO(TestShopResponse);
 
 namespace {
 
