@@ -18,6 +18,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/storage/DataFolder.h"
 #include "model/config/ClientSettings.h"
 #include "tools/chat-server/SampleChatServer.h"
 #include "tools/sample-server/SampleServer.h"
@@ -32,6 +33,7 @@ const std::string kUsage = std::string(
 // Installs the offline platform services, registers the built-in templates and scenes and loads
 // the entry scene.
 void StartGame(const Kestrune::ClientSettings& settings) {
+    engine::DataFolder(settings.dataDir).RemoveStaleTemporaries();  // of writes cut short by a kill
     engine::services::LocalServicesOptions services;
     services.dataDir = settings.dataDir;
     services.device.deviceId = settings.deviceId;

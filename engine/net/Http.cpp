@@ -116,6 +116,13 @@ std::shared_ptr<HttpRequest> Http::Make(Method method, const std::string& url, c
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     if (options.timeoutSeconds > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, long(options.timeoutSeconds * 1000.0)));
+    if (method == Method::Post) {
+        // curl resends a request by itself when a reused connection turns out dead before any
+        // answer; for a POST the server may already have applied it. A connection of its own,
+        // closed after, makes that a connection failure the caller sees instead.
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
     if (method == Method::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     if (method == Method::Get) curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     SetHeaders(*t, headers, method == Method::Post);

@@ -9,7 +9,8 @@
 // What goes on the wire is what the caller gives: no headers but the caller's (curl adds Host and,
 // for a form, Content-Type and Content-Length; its default Accept and "Expect: 100-continue" are
 // suppressed), no time-out unless HttpOptions sets one, no retry, no redirect following, TLS peer
-// and host verification always on. A caller's "Accept-Encoding" header is sent once, as given, and
+// and host verification always on. A POST goes on a new connection that is closed after it, so a
+// dead kept-alive connection can never make curl send it twice; GET and HEAD reuse connections. A caller's "Accept-Encoding" header is sent once, as given, and
 // the answer is decoded (gzip, deflate).
 // Each call starts the transfer at once (it moves from the next Network phase on) and returns its
 // handle; see HttpRequest for delivery and for what happens when nobody holds it any more.

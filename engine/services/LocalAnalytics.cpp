@@ -1,6 +1,7 @@
 #include "engine/services/LocalAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,8 +77,10 @@ bool LocalAnalytics::Append(const std::string& line) {
     if (!path || !folder_.CreateFolder(std::filesystem::path(kFile).parent_path())) return false;
     // One append-mode write per line, so lines of separate reports never interleave or tear.
     const std::string text = line + "\n";
-    int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     bool ok = fd >= 0;
+    struct stat st {};
+    if (ok && ::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) ::fchmod(fd, st.st_mode & 0700);  // an older, wider file
     for (size_t done = 0; ok && done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;

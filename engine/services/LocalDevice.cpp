@@ -57,13 +57,13 @@ std::string LocalDevice::LoadOrCreateId() const {
         std::string id = Trimmed(*stored);
         if (!id.empty()) {
             // Written by a build that left it readable by others: replaced by an owner-only copy.
-            if (ReadableByOthers(folder_.FullPath(kIdFile)) && !folder_.WritePrivateText(kIdFile, *stored))
+            if (ReadableByOthers(folder_.FullPath(kIdFile)) && !folder_.WriteText(kIdFile, *stored))
                 Log::Write(std::string(kLog) + "the device id file stays readable by others");
             return id;
         }
     }
     std::string id = RandomHex128();
-    if (folder_.WritePrivateText(kIdFile, id)) Log::Write(std::string(kLog) + "made a new device id");
+    if (folder_.WriteText(kIdFile, id)) Log::Write(std::string(kLog) + "made a new device id");
     else Log::Write(std::string(kLog) + "made a new device id for this run only: it could not be stored");
     return id;
 }

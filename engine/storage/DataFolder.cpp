@@ -1,5 +1,8 @@
 #include "engine/storage/DataFolder.h"
 
+#include <sys/types.h>
+
+#include <string>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -18,6 +21,9 @@ const char* RefusalReason(const std::filesystem::path& relative) {
     return nullptr;
 }
 
+constexpr ::mode_t kFileMode = 0600;
+constexpr ::mode_t kFolderMode = 0700;
+
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path root) {
@@ -25,7 +31,7 @@ DataFolder::DataFolder(std::filesystem::path root) {
     root_ = std::filesystem::absolute(root, ec).lexically_normal();
     if (ec) root_ = std::move(root);
     std::string error;
-    if (!storage_io::CreateFolders(root_, 0777, error)) Log::Write("DataFolder: " + error);
+    if (!storage_io::CreateFolders(root_, kFolderMode, error)) Log::Write("DataFolder: " + error);
 }
 
 std::optional<std::filesystem::path> DataFolder::Resolve(const std::filesystem::path& relative,
@@ -45,20 +51,12 @@ bool DataFolder::CreateFolder(const std::filesystem::path& relative) {
     auto full = Resolve(relative, "create folder");
     if (!full) return false;
     std::string error;
-    if (storage_io::CreateFolders(*full, 0777, error)) return true;
+    if (storage_io::CreateFolders(*full, kFolderMode, error)) return true;
     Log::Write("DataFolder: " + error);
     return false;
 }
 
 bool DataFolder::WriteText(const std::filesystem::path& relative, std::string_view text) {
-    return Write(relative, text, 0666);
-}
-
-bool DataFolder::WritePrivateText(const std::filesystem::path& relative, std::string_view text) {
-    return Write(relative, text, 0600);
-}
-
-bool DataFolder::Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode) {
     auto full = Resolve(relative, "write");
     if (!full) return false;
     if (!relative.has_filename()) {
@@ -66,8 +64,8 @@ bool DataFolder::Write(const std::filesystem::path& relative, std::string_view t
         return false;
     }
     std::string error;
-    if (storage_io::CreateFolders(full->parent_path(), 0777, error) &&
-        storage_io::WriteFileAtomically(*full, text, mode, error))
+    if (storage_io::CreateFolders(full->parent_path(), kFolderMode, error) &&
+        storage_io::WriteFileAtomically(*full, text, kFileMode, error))
         return true;
     Log::Write("DataFolder: " + error);
     return false;
@@ -94,6 +92,11 @@ bool DataFolder::Exists(const std::filesystem::path& relative) const {
     auto full = Resolve(relative, "look up");
     std::error_code ec;
     return full && std::filesystem::exists(*full, ec);
+}
+
+void DataFolder::RemoveStaleTemporaries() {
+    if (const size_t removed = storage_io::RemoveStaleTemporaries(root_))
+        Log::Write("DataFolder: removed " + std::to_string(removed) + " temporary files left by an interrupted write");
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 // inside it: an absolute path, a ".." component or an embedded NUL is refused with a log line (names
 // from the server end up in these paths). Writes go to a temporary file in the same folder, are
 // synced and renamed over the target, so a crash or a concurrent reader sees the old or the new
-// content, never a part. Main thread only.
-#include <sys/types.h>
-
+// content, never a part. Every file it writes is readable and writable by its owner only (0600),
+// whatever mode the file it replaces had, and every folder it creates is owner-only (0700): the
+// folder holds the player's e-mail, purchases and device id. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,9 +29,10 @@ public:
     // Replace the whole file, creating missing folders on its path. True once the new content is in place.
     bool WriteText(const std::filesystem::path& relative, std::string_view text);
     bool WriteBytes(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes);
-    // WriteText for a secret (a device id, a server's accounts): the new file is readable and
-    // writable by its owner only (0600), whatever mode the file it replaces had.
-    bool WritePrivateText(const std::filesystem::path& relative, std::string_view text);
+
+    // Removes the temporaries that writers killed mid-write left anywhere in the folder (logged
+    // when there were any). Once at start; a write in flight on another thread is left alone.
+    void RemoveStaleTemporaries();
 
     // The whole file; nullopt when it is missing (silently), unreadable or the path is refused (logged).
     std::optional<std::string> ReadText(const std::filesystem::path& relative) const;
@@ -42,7 +43,6 @@ public:
     std::optional<std::filesystem::path> FullPath(const std::filesystem::path& relative) const;
 
 private:
-    bool Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode);
     std::optional<std::filesystem::path> Resolve(const std::filesystem::path& relative,
                                                  std::string_view action) const;
 

@@ -1,11 +1,15 @@
 #include "engine/storage/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
+#include <system_error>
 
 namespace engine::storage_io {
 namespace {
@@ -34,10 +38,17 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Opens a fresh, uniquely named file next to `file`; the name is hidden so listings skip it.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// Temporaries older than this were not written by this process.
+const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
+
+// Opens a fresh, uniquely named file next to `file`, named "." + its name + ".tmp-PID-N": hidden,
+// so listings skip it, and telling which process wrote it.
 int CreateTemporary(const std::filesystem::path& file, ::mode_t mode, std::filesystem::path& tmp) {
     static unsigned counter = 0;
-    const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    const std::string stem =
+        "." + file.filename().string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = file.parent_path() / (stem + std::to_string(counter++));
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -45,6 +56,33 @@ int CreateTemporary(const std::filesystem::path& file, ::mode_t mode, std::files
     }
     errno = EEXIST;
     return -1;
+}
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id when `name` is one of our temporaries.
+std::optional<pid_t> TemporaryWriter(std::string_view name) {
+    if (!name.starts_with('.')) return std::nullopt;
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    if (std::from_chars(rest.data(), rest.data() + dash, pid).ec != std::errc{} || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool IsStale(const std::filesystem::directory_entry& entry, pid_t writer) {
+    std::error_code ec;
+    if (writer == ::getpid()) {
+        const auto written = entry.last_write_time(ec);
+        return !ec && written < kProcessStart;
+    }
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 void SyncFolder(const std::filesystem::path& dir) {
@@ -106,6 +144,20 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, st
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+size_t RemoveStaleTemporaries(const std::filesystem::path& dir) {
+    size_t removed = 0;
+    std::error_code ec;
+    // Symbolic links are not followed: only what lies in the folder itself is ours to remove.
+    std::filesystem::recursive_directory_iterator it(dir, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code statError;
+        if (!it->is_regular_file(statError)) continue;
+        const auto writer = TemporaryWriter(it->path().filename().native());
+        if (writer && IsStale(*it, *writer) && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool CreateFolders(const std::filesystem::path& dir, ::mode_t mode, std::string& error) {

@@ -3,6 +3,7 @@
 // the data, so callers may log them even when the data is a secret.
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
 enum class ReadResult { Ok, Missing, Failed };
 // Reads the whole file into `out`. Missing means the file (or a folder on its path) does not exist.
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error);
+
+// Removes, anywhere below `dir`, the temporaries that WriteFileAtomically left when its process was
+// killed mid-write: those of a process that is gone, and those of an earlier process that had this
+// one's id. A temporary of a live writer (this process's other threads included) is kept. Returns
+// how many were removed.
+size_t RemoveStaleTemporaries(const std::filesystem::path& dir);
 
 // Creates `dir` and every missing folder above it, each made with `mode` (less the umask).
 // Folders that already exist keep their mode.

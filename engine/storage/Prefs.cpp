@@ -1,11 +1,15 @@
 #include "engine/storage/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileIo.h"
 
 namespace engine {
 namespace {
@@ -46,6 +50,21 @@ int Execute(sqlite3* db, const char* sql, std::string* first = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The store holds the player's e-mail and login type. SQLite creates a missing store 0644 and gives
+// its log and shared-memory files the store's mode, so the store is made owner-only first, and
+// the files of an older, wider store are narrowed.
+void MakeOwnerOnly(const std::filesystem::path& store) {
+    const int fd = ::open(store.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path file = store;
+        file += suffix;
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            ::chmod(file.c_str(), st.st_mode & 0700);
+    }
+}
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Open(); }
@@ -58,7 +77,9 @@ void Prefs::Open() const {
         Log::Write("Prefs: no store at " + file_.string() + " yet; reading defaults");
     else if (std::filesystem::is_regular_file(file_, ec) && std::filesystem::file_size(file_, ec) == 0)
         Log::Write("Prefs: store " + file_.string() + " is empty; reading defaults");
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    std::string folderError;
+    if (file_.has_parent_path() && !storage_io::CreateFolders(file_.parent_path(), 0700, folderError))
+        Log::Write("Prefs: " + folderError);
 
     OpenResult result = TryOpen(file_.string(), false);
     if (result == OpenResult::Damaged) result = ReplaceDamaged();
@@ -70,6 +91,7 @@ void Prefs::Open() const {
 
 Prefs::OpenResult Prefs::TryOpen(const std::string& target, bool inMemory) const {
     const std::string where = "Prefs: " + file_.string() + ": ";
+    if (!inMemory) MakeOwnerOnly(target);
     int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto failed = [&](const char* step, int code) {
         Log::Write(where + step + " failed: " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));

@@ -3,8 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "engine/log/Log.h"
 
 #include "engine/net/LineSocket.h"
 #include "tests/support/TestApp.h"
@@ -17,8 +28,9 @@ namespace {
 
 class SampleChatServerTest : public ::testing::Test {
 protected:
-    SampleChatServerTest() {
+    explicit SampleChatServerTest(size_t maxQueuedBytes = SampleChatOptions{}.maxQueuedBytes) {
         SampleChatOptions options;
+        options.maxQueuedBytes = maxQueuedBytes;
         options.verify = [](const Kestrune::ChatLoginData& login) -> std::optional<ChatIdentity> {
             if (login.deviceID != "device-" + login.playerID) return std::nullopt;
             return ChatIdentity{"Player" + login.playerID, "avatar_1"};
@@ -74,6 +86,75 @@ TEST_F(SampleChatServerTest, ALoginThatDoesNotCheckOutEndsTheLinkAndNothingIsRel
 
     odin.WriteLine(R"({"Channel":"EN","Message":"mine"})");
     EXPECT_NE(Next(odin).find(R"("Message":"mine")"), std::string::npos);  // the first line it gets
+}
+
+// The server logs from its own thread.
+class ThreadSafeLog {
+public:
+    ThreadSafeLog() {
+        previous_ = engine::Log::SetSink([this](std::string_view line) {
+            std::lock_guard lock(mutex_);
+            lines_.emplace_back(line);
+        });
+    }
+    ~ThreadSafeLog() { engine::Log::SetSink(std::move(previous_)); }
+    bool Contains(std::string_view fragment) {
+        std::lock_guard lock(mutex_);
+        for (const auto& l : lines_)
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    engine::Log::Sink previous_;
+};
+
+class SampleChatServerQueueTest : public SampleChatServerTest {
+protected:
+    SampleChatServerQueueTest() : SampleChatServerTest(64 * 1024) {}
+};
+
+TEST_F(SampleChatServerQueueTest, AClientThatStopsReadingIsDroppedOnceItsQueueIsFullAndOthersAreStillServed) {
+    ThreadSafeLog log;
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::socket slow(io);
+    slow.open(asio::ip::tcp::v4());
+    slow.set_option(asio::socket_base::receive_buffer_size(4096));  // fills at once once it stops reading
+    slow.connect({asio::ip::make_address(server->host()), server->port()});
+    asio::streambuf in;
+    asio::read_until(slow, in, '\n');
+    asio::write(slow, asio::buffer(std::string(R"({"Action":"LOGIN","deviceID":"device-7","playerID":"7"})") + "\n"));
+    asio::read_until(slow, in, "LOGIN_ALRIGHT");
+
+    engine::net::LineSocket odin;
+    Open(odin, "1", "device-1");
+    EXPECT_EQ(Next(odin), R"({"Action":"LOGIN_ALRIGHT"})");
+    const std::string message = R"({"Channel":"EN","Message":")" + std::string(60000, 'x') + "\"}";
+    const int count = 200;  // 12 MB: far more than the socket buffers hold
+    int echoed = 0;
+    for (int i = 0; i < count; ++i) {
+        odin.WriteLine(message);
+        if (Next(odin).find("\"FromPlayerID\":\"1\"") != std::string::npos) ++echoed;
+    }
+    EXPECT_EQ(echoed, count);  // the reader that keeps up is served throughout
+
+    // The slow reader gets what was already on its way, then the end of its link.
+    slow.non_blocking(true);
+    size_t received = 0;
+    boost::system::error_code ec;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    char buffer[65536];
+    while (std::chrono::steady_clock::now() < deadline) {
+        received += slow.read_some(asio::buffer(buffer), ec);
+        if (ec == asio::error::would_block) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else if (ec) break;
+    }
+    EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+    EXPECT_LT(received, size_t(count) * message.size() / 2);
+    EXPECT_TRUE(log.Contains("dropped a client that fell behind"));
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ struct Client : std::enable_shared_from_this<Client> {
     tcp::socket socket;
     asio::streambuf in{kMaxLineBytes};
     std::deque<std::string> out;
+    size_t queuedBytes = 0;
     SampleChatServer::Session session;
     bool closing = false;
+    bool dropped = false;
 };
 
 }  // namespace
@@ -81,9 +83,11 @@ struct SampleChatServer::Impl {
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
             std::optional<std::string> broadcast;
             for (auto& reply : server.Handle(c->session, line, broadcast)) Send(c, std::move(reply));
-            if (broadcast)
-                for (const auto& other : clients)
+            if (broadcast) {
+                const auto everyone = clients;  // Send may drop a client that fell behind
+                for (const auto& other : everyone)
                     if (other->session.identity) Send(other, *broadcast);
+            }
             if (c->session.close) {
                 c->closing = true;
                 if (c->out.empty()) return Drop(c);
@@ -94,7 +98,15 @@ struct SampleChatServer::Impl {
     }
 
     void Send(const std::shared_ptr<Client>& c, std::string line) {
+        if (c->dropped) return;
         line += '\n';
+        if (c->queuedBytes + line.size() > server.options_.maxQueuedBytes) {
+            engine::Log::Write("Sample chat server: dropped a client that fell behind (" +
+                               std::to_string(c->queuedBytes) + " bytes unsent, " + std::to_string(c->out.size()) +
+                               " lines)");
+            return Drop(c);
+        }
+        c->queuedBytes += line.size();
         c->out.push_back(std::move(line));
         if (c->out.size() == 1) Write(c);
     }
@@ -102,6 +114,7 @@ struct SampleChatServer::Impl {
     void Write(const std::shared_ptr<Client>& c) {
         asio::async_write(c->socket, asio::buffer(c->out.front()), [this, c](const error_code& ec, size_t) {
             if (ec) return Drop(c);
+            c->queuedBytes -= c->out.front().size();
             c->out.pop_front();
             if (!c->out.empty()) Write(c);
             else if (c->closing) Drop(c);
@@ -109,6 +122,7 @@ struct SampleChatServer::Impl {
     }
 
     void Drop(const std::shared_ptr<Client>& c) {
+        c->dropped = true;
         error_code ignored;
         c->socket.close(ignored);
         clients.erase(c);

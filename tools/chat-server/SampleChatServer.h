@@ -5,6 +5,7 @@
 // logged-in connection may send chat messages: each goes, with the sender's name and id as the
 // server knows them, to every logged-in connection, the sender's included. "SHOW_CHANNELS" is
 // answered with "AVALIABLE_CHANNELS"; "PING" keeps the link and needs no answer.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct SampleChatOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0: any free port
     std::vector<std::string> channels{"EN", "RU", "DE", "FR"};
+    // A connection whose unsent lines pass this many bytes (a reader that fell behind) is closed,
+    // with a log line, so one slow reader cannot make the server hold every message for it.
+    size_t maxQueuedBytes = 1 << 20;
     // Who a login is; nothing refuses it. Runs on the server's thread.
     std::function<std::optional<ChatIdentity>(const ChatLoginData&)> verify;
 };

@@ -9,6 +9,7 @@ namespace Kestrune::Tools {
 SampleStateFile::SampleStateFile(const std::filesystem::path& folder) : folder_(folder) {}
 
 boost::json::object SampleStateFile::Load() {
+    folder_.RemoveStaleTemporaries();  // of saves cut short by a kill
     auto text = folder_.ReadText(kFile);
     if (!text) return {};
     boost::system::error_code error;
@@ -25,7 +26,7 @@ boost::json::object SampleStateFile::Load() {
 bool SampleStateFile::Save(const boost::json::object& state) {
     std::string text = boost::json::serialize(state);
     if (text == saved_) return true;
-    if (!folder_.WritePrivateText(kFile, text)) {
+    if (!folder_.WriteText(kFile, text)) {
         engine::Log::Write(std::string("Sample server: the players could not be saved to ") + kFile);
         return false;
     }

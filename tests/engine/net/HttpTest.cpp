@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -41,6 +50,79 @@ std::string EveryByte(size_t size) {
     for (size_t i = 0; i < size; ++i) s[i] = char(i * 7 % 256);
     return s;
 }
+
+// An HTTP/1.1 server that keeps every connection alive and answers GET and HEAD with "{}", but
+// reads each POST whole and then resets its connection, as a server that did the work and died
+// before answering. Asio on a thread of its own.
+class ResettingServer {
+public:
+    ResettingServer() : acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}) {
+        Accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~ResettingServer() {
+        io_.stop();
+        thread_.join();
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()); }
+    int connections() const { return connections_; }
+    int posts() const { return posts_; }
+
+private:
+    using tcp = boost::asio::ip::tcp;
+    struct Connection {
+        explicit Connection(tcp::socket s) : socket(std::move(s)) {}
+        tcp::socket socket;
+        boost::asio::streambuf in;
+        std::string method, answer;
+    };
+
+    void Accept() {
+        acceptor_.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
+            if (ec) return;
+            ++connections_;
+            ReadHead(std::make_shared<Connection>(std::move(socket)));
+            Accept();
+        });
+    }
+    void ReadHead(std::shared_ptr<Connection> c) {
+        boost::asio::async_read_until(c->socket, c->in, "\r\n\r\n", [this, c](const boost::system::error_code& ec, size_t n) {
+            if (ec) return;
+            std::string head(boost::asio::buffers_begin(c->in.data()), boost::asio::buffers_begin(c->in.data()) + std::ptrdiff_t(n));
+            c->in.consume(n);
+            c->method = head.substr(0, head.find(' '));
+            size_t length = 0;
+            for (const char* name : {"Content-Length: ", "content-length: "})
+                if (size_t at = head.find(name); at != std::string::npos) length = std::stoul(head.substr(at + std::strlen(name)));
+            const size_t missing = length > c->in.size() ? length - c->in.size() : 0;
+            boost::asio::async_read(c->socket, c->in, boost::asio::transfer_exactly(missing),
+                                    [this, c, length](const boost::system::error_code& ec2, size_t) {
+                                        if (ec2) return;
+                                        c->in.consume(length);
+                                        Answer(c);
+                                    });
+        });
+    }
+    void Answer(std::shared_ptr<Connection> c) {
+        if (c->method == "POST") {
+            ++posts_;
+            boost::system::error_code ignored;
+            c->socket.set_option(boost::asio::socket_base::linger(true, 0), ignored);  // close sends RST
+            c->socket.close(ignored);
+            return;
+        }
+        c->answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n";
+        if (c->method != "HEAD") c->answer += "{}";
+        boost::asio::async_write(c->socket, boost::asio::buffer(c->answer), [this, c](const boost::system::error_code& ec, size_t) {
+            if (!ec) ReadHead(c);
+        });
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::thread thread_;
+    std::atomic<int> connections_{0}, posts_{0};
+};
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -268,6 +350,28 @@ TEST_F(HttpTest, CancelStopsTheTransferResumesTheTaskAndSkipsCallbacks) {
     server.ReleaseAnswers();
     app.Advance(0.2);
     EXPECT_FALSE(called);
+}
+
+TEST(HttpKeptAliveTest, PostWhoseKeptAliveConnectionDiesIsNotSentTwice) {
+    ResettingServer server;  // before the app: the client lets go of its connections first
+    engine::testing::TestApp app;
+    auto finish = [&](const std::shared_ptr<HttpRequest>& r) { return StepUntil(app, [&] { return r->isDone(); }); };
+
+    auto get = Http::Get(server.baseUrl() + "/Skarvel/MakeCardTypes.do");
+    ASSERT_TRUE(finish(get));
+    auto head = Http::Head(server.baseUrl() + "/bundles/Android/cards");
+    ASSERT_TRUE(finish(head));
+    EXPECT_TRUE(get->result().answered() && head->result().answered()) << get->result().error << head->result().error;
+    EXPECT_EQ(server.connections(), 1);  // static data and bundles still share one connection
+
+    auto post = Http::Post(server.baseUrl() + "/Skarvel/api/BuyLot", {{"data", "application/json; encoding=utf-8", "{}"}});
+    ASSERT_TRUE(finish(post));
+    EXPECT_EQ(post->result().outcome, HttpOutcome::ConnectionFailed);
+    EXPECT_EQ(server.posts(), 1);
+
+    auto again = Http::Get(server.baseUrl() + "/Skarvel/MakeCardTypes.do");
+    ASSERT_TRUE(finish(again));
+    EXPECT_TRUE(again->result().answered()) << again->result().error;
 }
 
 TEST(HttpLifetimeTest, RequestHeldPastItsApplicationReadsCancelled) {

@@ -42,7 +42,7 @@ TEST(DataFolderTest, CreatesItsRootAndWritesReadsAndReplacesFiles) {
     EXPECT_EQ(EntriesIn(dir / "data" / "root" / "notifications"), 1u);  // no temporary left behind
 }
 
-TEST(DataFolderTest, PrivateFilesAreOwnerOnlyEvenWhereAWiderFileWas) {
+TEST(DataFolderTest, FilesAreOwnerOnlyEvenWhereAWiderFileWas) {
     const ::mode_t umask = ::umask(0);  // wide open, so the modes seen are the ones asked for
     TempDir dir;
     DataFolder folder(dir.Path());
@@ -51,9 +51,10 @@ TEST(DataFolderTest, PrivateFilesAreOwnerOnlyEvenWhereAWiderFileWas) {
         ::stat((dir / name).c_str(), &st);
         return st.st_mode & 07777;
     };
-    ASSERT_TRUE(folder.WriteText("plain", "x"));
-    ASSERT_TRUE(folder.WritePrivateText("services/secret", "s"));
-    ASSERT_TRUE(folder.WritePrivateText("plain", "now a secret"));
+    storage_test::WriteFile(dir / "plain", "x");
+    ::chmod((dir / "plain").c_str(), 0666);
+    ASSERT_TRUE(folder.WriteText("services/secret", "s"));
+    ASSERT_TRUE(folder.WriteText("plain", "now a secret"));
     ::umask(umask);
     EXPECT_EQ(mode("services/secret"), 0600u);
     EXPECT_EQ(mode("plain"), 0600u);
