@@ -83,13 +83,35 @@ void WorldsScene::Start() {
         if (self) self->CheckBosses();
     });
     bossesSubscribed_ = true;
-    StartCoroutine(HideOpenButtonOnTheWorldsMap());
+    started_ = true;
+    StartCoroutine(AfterSideBarStart());
 }
 
-engine::Task WorldsScene::HideOpenButtonOnTheWorldsMap() {
+engine::Task WorldsScene::AfterSideBarStart() {
     co_await engine::NextFrame{};
     if (allWorldsMap && allWorldsMap->gameObject()->activeSelf() && sideBar && sideBar->openButton)
         sideBar->openButton->gameObject()->SetActive(false);
+    if (!shownBeforeStart_ || !currentRegion) co_return;
+    shownBeforeStart_ = false;
+    engine::GameObject* view = RegionMapView();
+    if (!view || !view->activeSelf()) co_return;
+    WireOpenButton(currentRegion);
+    OpenClaimIfDue(*currentRegion);
+}
+
+void WorldsScene::WireOpenButton(std::shared_ptr<Region> region) {
+    if (!locationDetails || !sideBar || !sideBar->openButton) return;
+    sideBar->openButton->onClick.RemoveListener(openButtonListener_);
+    engine::Ref<::LocationDetails> details = locationDetails;
+    openButtonListener_ = sideBar->openButton->onClick.AddListener([details, region] {
+        if (details) details->PopulateWithWorld(region);
+    });
+}
+
+void WorldsScene::OpenClaimIfDue(const Region& region) {
+    if (region.CardsForRewardObtained >= region.CardsForRewardCount && !region.RewardCardsObtained && sideBar &&
+        sideBar->openButton)
+        sideBar->openButton->onClick.Invoke();
 }
 
 void WorldsScene::OnDestroy() {
@@ -253,15 +275,10 @@ void WorldsScene::UpdateWorldInfo() {
     }
     WorldMap = map;
     auto region = currentRegion;
+    if (!started_) shownBeforeStart_ = true;
     if (locationDetails) {
         locationDetails->PopulateWithWorld(region);
-        if (sideBar && sideBar->openButton) {
-            sideBar->openButton->onClick.RemoveListener(openButtonListener_);
-            engine::Ref<::LocationDetails> details = locationDetails;
-            openButtonListener_ = sideBar->openButton->onClick.AddListener([details, region] {
-                if (details) details->PopulateWithWorld(region);
-            });
-        }
+        WireOpenButton(region);
     }
     if (!map) {
         engine::Log::Write("Worlds: no region map template for \"" + region->GraphicPartName + "\"");
@@ -281,9 +298,7 @@ void WorldsScene::UpdateWorldInfo() {
     }
     if (region->Locations.size() > 1 && !region->Locations[1]->Available && !region->Offers.empty())
         if (auto offer = FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
-    if (region->CardsForRewardObtained >= region->CardsForRewardCount && !region->RewardCardsObtained && sideBar &&
-        sideBar->openButton)
-        sideBar->openButton->onClick.Invoke();
+    OpenClaimIfDue(*region);
 }
 
 void WorldsScene::GoSearch(std::shared_ptr<Location> location) {

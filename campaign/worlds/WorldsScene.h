@@ -83,8 +83,14 @@ public:
     static void RegisterScene();
 
 private:
-    // The side bar's own start shows its open button: the all-worlds map hides it again after.
-    engine::Task HideOpenButtonOnTheWorldsMap();
+    // The side bar's own start shows its open button: the all-worlds map hides it again after. A
+    // region shown from the loader's callback was wired before the side bar set its buttons up
+    // (which drops their runtime actions): it is wired again here.
+    engine::Task AfterSideBarStart();
+    // The open button shows the region in the panel (replacing the action it gave before).
+    void WireOpenButton(std::shared_ptr<Region> region);
+    // A complete region whose reward is unclaimed opens the panel on its claim.
+    void OpenClaimIfDue(const Region& region);
     void HideSideBar();
     void ShowOfferButton(std::shared_ptr<Shop::RuntimeOfferLot> offer);
     void WireEventButtons();
@@ -93,6 +99,8 @@ private:
     engine::ListenerHandle openButtonListener_{};
     bool offerSubscribed_ = false;
     bool bossesSubscribed_ = false;
+    bool started_ = false;
+    bool shownBeforeStart_ = false;
 };
 
 // Registers the worlds scene, its popups and the hooks the city calls into them.

@@ -215,7 +215,8 @@ void BuildScene() {
 
     auto* bar = GUI::BuildSideBar(panel, "SideBar", GUI::SideBar::Position::RIGHT, {800, 2200}, "", {560, -1150});
     bar->openButton->gameObject()->SetActive(false);
-    if (auto* label = bar->openButton->gameObject()->GetComponentInChildren<engine::Text>()) label->SetText("Region");
+    // Hidden until a region is shown, so its label is looked up among inactive objects too.
+    if (auto* label = bar->openButton->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText("Region");
     scene->sideBar = bar;
     BuildDetails(scene, bar);
 }

@@ -112,6 +112,34 @@ TEST_F(PopupsTest, FinishedLocationReturnsToTheRegionHoldingIt) {
     }
 }
 
+// The region is shown from the scene loader's callback, before the side bar sets its buttons up.
+TEST_F(PopupsTest, AfterTheFinishedLocationADueClaimOpensAndTheRegionButtonKeepsTheRegion) {
+    const std::string list =
+        Reg(1, Loc(1, true, 10) + "," + Loc(2, true), R"(,"CardsForRewardCount":2,"CardsForRewardObtained":2)");
+    SetRegions(list);
+    EnterWorlds();
+    auto* popup = Open<Kestrune::PopupFinishLocation>("PopupFinishLocation");
+    popup->PopulateWithInfo(Region(1)->Locations[0]);
+    Answer("/api/ShowRegions", city_test::Regions(list));
+    ASSERT_TRUE(ui.Click("OK"));
+    Settle();
+    app.Advance(1);
+    ASSERT_NE(Worlds()->currentRegion, nullptr);
+    ASSERT_TRUE(Shown(Worlds()->sideBar.Get())) << "the claim opens the panel";
+    EXPECT_EQ(Panel().nameText->text, "Region 1");
+    EXPECT_TRUE(Shown(Panel().getRewardsButton.Get()));
+
+    ASSERT_TRUE(ui.Click("Loc 2"));
+    app.Advance(1);
+    EXPECT_EQ(Panel().nameText->text, "Loc 2");
+    ASSERT_TRUE(ui.Click("Close"));
+    app.Advance(1);
+    ASSERT_TRUE(ui.Click("Region")) << "the open button reads \"Region\"";
+    app.Advance(1);
+    EXPECT_TRUE(Shown(Worlds()->sideBar.Get()));
+    EXPECT_EQ(Panel().nameText->text, "Region 1");
+}
+
 TEST_F(PopupsTest, TheBossesListDropsBossesWhoseStayIsOver) {
     SetRegions(Reg(1, Loc(1, true)));
     EnterWorlds();
