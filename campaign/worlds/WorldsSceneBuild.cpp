@@ -10,6 +10,7 @@
 #include "campaign/worlds/PopupFinishLocation.h"
 #include "campaign/worlds/WorldsHooks.h"
 #include "campaign/worlds/WorldsMap.h"
+#include "campaign/worlds/WorldsMapScene.h"
 #include "campaign/worlds/WorldsScene.h"
 #include "core/controller/SceneBuild.h"
 #include "core/popups/PopupFrame.h"
@@ -237,6 +238,7 @@ static void InstallTutorHooks();
 
 void RegisterWorlds() {
     WorldsScene::RegisterScene();
+    WorldsMapScene::RegisterScene();
     RegisterBossWidgetTemplates();
     RegisterPopupFastSearchTemplate();
     RegisterPopupFinishLocationTemplate();
