@@ -2,6 +2,7 @@
 
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/BossWidgets.h"
+#include "campaign/worlds/LocationDetails.h"
 #include "campaign/worlds/WorldsMap.h"
 #include "campaign/worlds/WorldsScene.h"
 #include "core/art/GraphicCollection.h"
@@ -207,8 +208,19 @@ void PopupTripRegion::OnHomeButtonClick() { GameController::Instance().LoadScene
 
 void TripScene::Start() {
     BaseScene::Start();
+    // The panel's side bar hides itself when it starts.
     if (sideBar && sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
     CheckChat();
+    started_ = true;
+    StartCoroutine(AfterSideBarStart());
+}
+
+engine::Task TripScene::AfterSideBarStart() {
+    co_await engine::NextFrame{};
+    auto region = std::move(shownBeforeStart_);
+    if (!region) co_return;
+    openButtonListener_ = WorldsScene::WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
+    WorldsScene::OpenClaimIfDue(sideBar.Get(), *region);
 }
 
 void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
@@ -234,7 +246,12 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
     if (auto* up = mapContent->parent() ? mapContent->parent()->parent() : nullptr) up->gameObject()->SetActive(true);
     WorldMap = mapPrefab ? engine::Instantiate<WorldMapUI>(mapPrefab, mapContent.Get()) : nullptr;
     if (allWorldsMap) allWorldsMap->SetActive(false);
-    if (WorldMap) WorldMap->PopulateWithInfoWorld(region, nullptr, true);
+    if (locationDetails) {
+        locationDetails->PopulateWithWorld(region);
+        openButtonListener_ = WorldsScene::WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
+    }
+    if (!started_) shownBeforeStart_ = region;
+    if (WorldMap) WorldMap->PopulateWithInfoWorld(region, locationDetails.Get(), true);
     if (backParticleSystem) backParticleSystem->SetActive(false);
     if (sideBar && sideBar->openButton) sideBar->openButton->gameObject()->SetActive(true);
     if (WorldMap && WorldMap->lastLocation) {
@@ -244,9 +261,7 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
     }
     if (region->Locations.size() > 1 && !region->Locations[1]->Available)
         if (auto offer = WorldsScene::FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
-    if (region->CardsForRewardObtained >= region->CardsForRewardCount && !region->RewardCardsObtained && sideBar &&
-        sideBar->openButton)
-        sideBar->openButton->onClick.Invoke();
+    WorldsScene::OpenClaimIfDue(sideBar.Get(), *region);
     onMapFullyLoaded.Invoke();
 }
 

@@ -95,23 +95,24 @@ engine::Task WorldsScene::AfterSideBarStart() {
     shownBeforeStart_ = false;
     engine::GameObject* view = RegionMapView();
     if (!view || !view->activeSelf()) co_return;
-    WireOpenButton(currentRegion);
-    OpenClaimIfDue(*currentRegion);
+    openButtonListener_ = WireOpenButton(sideBar.Get(), locationDetails.Get(), currentRegion, openButtonListener_);
+    OpenClaimIfDue(sideBar.Get(), *currentRegion);
 }
 
-void WorldsScene::WireOpenButton(std::shared_ptr<Region> region) {
-    if (!locationDetails || !sideBar || !sideBar->openButton) return;
-    sideBar->openButton->onClick.RemoveListener(openButtonListener_);
-    engine::Ref<::LocationDetails> details = locationDetails;
-    openButtonListener_ = sideBar->openButton->onClick.AddListener([details, region] {
-        if (details) details->PopulateWithWorld(region);
+engine::ListenerHandle WorldsScene::WireOpenButton(Orvenna_Main::Scripts::GUI::SideBar* bar, ::LocationDetails* details,
+                                                   std::shared_ptr<Region> region, engine::ListenerHandle previous) {
+    if (!details || !bar || !bar->openButton) return previous;
+    bar->openButton->onClick.RemoveListener(previous);
+    engine::Ref<::LocationDetails> panel(details);
+    return bar->openButton->onClick.AddListener([panel, region] {
+        if (panel) panel->PopulateWithWorld(region);
     });
 }
 
-void WorldsScene::OpenClaimIfDue(const Region& region) {
-    if (region.CardsForRewardObtained >= region.CardsForRewardCount && !region.RewardCardsObtained && sideBar &&
-        sideBar->openButton)
-        sideBar->openButton->onClick.Invoke();
+void WorldsScene::OpenClaimIfDue(Orvenna_Main::Scripts::GUI::SideBar* bar, const Region& region) {
+    if (region.CardsForRewardObtained >= region.CardsForRewardCount && !region.RewardCardsObtained && bar &&
+        bar->openButton)
+        bar->openButton->onClick.Invoke();
 }
 
 void WorldsScene::OnDestroy() {
@@ -278,7 +279,7 @@ void WorldsScene::UpdateWorldInfo() {
     if (!started_) shownBeforeStart_ = true;
     if (locationDetails) {
         locationDetails->PopulateWithWorld(region);
-        WireOpenButton(region);
+        openButtonListener_ = WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
     }
     if (!map) {
         engine::Log::Write("Worlds: no region map template for \"" + region->GraphicPartName + "\"");
@@ -298,7 +299,7 @@ void WorldsScene::UpdateWorldInfo() {
     }
     if (region->Locations.size() > 1 && !region->Locations[1]->Available && !region->Offers.empty())
         if (auto offer = FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
-    OpenClaimIfDue(*region);
+    OpenClaimIfDue(sideBar.Get(), *region);
 }
 
 void WorldsScene::GoSearch(std::shared_ptr<Location> location) {
