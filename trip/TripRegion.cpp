@@ -1,5 +1,7 @@
 #include "trip/TripRegion.h"
 
+#include <vector>
+
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/BossWidgets.h"
 #include "campaign/worlds/LocationDetails.h"
@@ -238,13 +240,21 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
     for (int i = mapContent->childCount() - 1; i >= 0; --i)
         if (mapContent->GetChild(i)->gameObject()->GetComponent<WorldMapUI>())
             engine::Object::Destroy(mapContent->GetChild(i)->gameObject());
-    engine::Template map = GameController::Instance().graphics()->GetWorldMapPrefab(region->GraphicPartName);
+    std::vector<engine::Template> candidates{GameController::Instance().graphics()->GetWorldMapPrefab(region->GraphicPartName)};
     // The server's name becomes a built-in path only when it passes the name check.
-    if (!map && BundleNames::IsSafeBundleName(region->GraphicPartName))
-        map = engine::Resources::Load("_graphic/WorldsPrefabs/" + region->GraphicPartName);
-    if (map) mapPrefab = map;
+    if (BundleNames::IsSafeBundleName(region->GraphicPartName))
+        candidates.push_back(engine::Resources::Load("_graphic/WorldsPrefabs/" + region->GraphicPartName));
+    candidates.push_back(mapPrefab);
     if (auto* up = mapContent->parent() ? mapContent->parent()->parent() : nullptr) up->gameObject()->SetActive(true);
-    WorldMap = mapPrefab ? engine::Instantiate<WorldMapUI>(mapPrefab, mapContent.Get()) : nullptr;
+    // A template without a region map on it (another art piece under that name) counts as none.
+    WorldMap = nullptr;
+    for (const auto& candidate : candidates) {
+        if (!candidate) continue;
+        WorldMap = engine::Instantiate<WorldMapUI>(candidate, mapContent.Get());
+        if (!WorldMap) continue;
+        mapPrefab = candidate;
+        break;
+    }
     if (allWorldsMap) allWorldsMap->SetActive(false);
     if (locationDetails) {
         locationDetails->PopulateWithWorld(region);
