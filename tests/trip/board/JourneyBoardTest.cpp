@@ -269,10 +269,16 @@ TEST_F(JourneyBoardTest, TheRegionPopupsRowsShowProgressAndLocksAndAnOpenRowEnte
 }
 
 // The map is filled from the loader's callback, as the city's harbour does; the sample trip region
-// asks for no reward cards and has its reward unclaimed, so its claim is due at once.
+// asks for no reward cards and has its reward unclaimed, so its claim is due at once. Its final
+// boss shows in the same panel.
 TEST_F(JourneyBoardTest, TheTripMapsSidePanelShowsTheRegionOnArrivalAndFromTheRegionButton) {
     auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
     ASSERT_TRUE(answer && answer->Regions && !answer->Regions->empty());
+    Kestrune::BossData serpent;
+    serpent.ID = 77;
+    serpent.Name.Set("EN", "Sea serpent");
+    serpent.Available = true;
+    answer->Regions->front().FinalBoss = serpent;
     auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
     GameController::Instance().LoadScene<TripScene>(TripScene::kSceneName, engine::LoadSceneMode::Single,
                                                     [region](TripScene* trip) {
@@ -299,6 +305,13 @@ TEST_F(JourneyBoardTest, TheTripMapsSidePanelShowsTheRegionOnArrivalAndFromTheRe
     app.Advance(1);
     EXPECT_TRUE(trip()->sideBar->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel.nameText->text, "Whale road");
+
+    ASSERT_TRUE(ui.Click("Close"));  // the map's scroll leaves the boss under the open panel
+    app.Advance(1);
+    ASSERT_TRUE(ui.Click("Final boss"));
+    app.Advance(1);
+    EXPECT_EQ(panel.nameText->text, "Sea serpent");
+    EXPECT_TRUE(panel.fightButton->gameObject()->activeInHierarchy());
 }
 
 TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {
