@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "arena/ArenaSubsystem.h"
+#include "arena/SingleArena.h"
 #include "armies/ArmiesSubsystem.h"
 #include "battle/BattleSubsystem.h"
 #include "campaign/CampaignSubsystem.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     RegisterEconomy();
     RegisterSocial();
     RegisterArena();
+    ArenaEnemyUI::InstallSiegeRows();
     RegisterLegacy();
     RegisterTrip();
 }

@@ -5,6 +5,7 @@
 #include "arena/ArenaPopups.h"
 #include "arena/ArenaScene.h"
 #include "battle/BattleStarter.h"
+#include "campaign/worlds/BossWidgets.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
@@ -413,6 +414,16 @@ void ArenaEnemyUI::UpdateMode(bool isBerserk) {
     if (request) request->arenaBerserk = isBerserk;
     if (costText && arena) costText->SetText(std::to_string(isBerserk ? arena->BattleBerserkCost : arena->BattleCost));
     if (rowImage) rowImage->sprite = isBerserk ? berserkPicture : normalPicture;
+}
+
+void ArenaEnemyUI::InstallSiegeRows() {
+    SiegeHooks::PopulateDefenderRow.Install(
+        [](engine::GameObject* row, const Defender& defender) -> std::optional<engine::Button*> {
+            auto* view = row ? row->GetComponent<ArenaEnemyUI>() : nullptr;
+            if (!view) return std::nullopt;
+            view->PopulateWithInfo(defender);
+            return view->fightButton.Get();
+        });
 }
 
 void ArenaEnemyUI::RegisterTemplate() {

@@ -105,6 +105,8 @@ public:
     const OpponentData& opponent() const { return opponent_; }
 
     static void RegisterTemplate();
+    // Makes the campaign's siege popup fill its rows as siege rows of this class (SiegeHooks).
+    static void InstallSiegeRows();
 
 private:
     void ShowTexts();

@@ -90,11 +90,14 @@ void BuildTown(CityScene* scene, engine::GameObject* panel) {
     scene->Altar_btn = AddBuilding(buildings, "Altar", {-480, 250}, "Altar");
     scene->Portal_btn = AddBuilding(buildings, "Portal", {0, 250}, "Worlds");
     scene->Totem_btn = AddBuilding(buildings, "Totem", {480, 250}, "Totem");
-    scene->Ship_btn = AddBuilding(buildings, "Harbour", {-480, -250}, "Ship");
+    scene->Ship_btn = AddBuilding(buildings, "Harbour", {-480, -250}, "Harbour");
     scene->Darkportal = AddBuilding<DarkPortal>(buildings, "DarkPortal", {0, -250}, "Dark portal");
 
-    // The ship prop is the harbour's button: the trip event's action and countdown live there.
-    engine::GameObject* shipButton = scene->Ship_btn->button->gameObject();
+    // The harbour building opens the trip map; the ship moored beside it carries the trip event's
+    // action (the region popup) and uses the harbour's countdown.
+    engine::GameObject* shipButton =
+        PopupFrame::AddButton(scene->Ship_btn->gameObject(), "Ship", {0, -100}, "Ship")->gameObject();
+    shipButton->GetComponent<engine::Button>()->interactable = false;  // until the trip event is read
     auto* ship = shipButton->AddComponent<JourneyAnimation>();
     ship->timerUi = scene->Ship_btn->timerUi;
     auto* hull = UiBuild::Child(shipButton, "ShipModel", {0, 0}, {10, 10});
@@ -141,6 +144,7 @@ void BuildTown(CityScene* scene, engine::GameObject* panel) {
     Bind(scene->Guild_btn->button.Get(), scene, &CityScene::OnGuildClick);
     Bind(scene->Altar_btn->button.Get(), scene, &CityScene::OnSummonClick);
     Bind(scene->Portal_btn->button.Get(), scene, &CityScene::OnPortalClick);
+    Bind(scene->Ship_btn->button.Get(), scene, &CityScene::OnShipClick);
     Bind(barracksButton, scene, &CityScene::OnBArracksClick);
     scene->Arena = scene->Arena_btn->button;
     scene->Activities = scene->Tourney_btn->button;

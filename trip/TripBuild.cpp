@@ -4,6 +4,8 @@
 
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/WorldsLayout.h"
+#include "campaign/worlds/LocationDetails.h"
+#include "campaign/worlds/WorldsScene.h"
 #include "core/bundles/TemplateComponents.h"
 #include "core/controller/SceneBuild.h"
 #include "core/controller/UiBuild.h"
@@ -223,6 +225,9 @@ void BuildTripScene() {
     scene->mapContent = UiBuild::Child(viewport, "MapContent", {0, 0}, {1440, 2000})->transform();
     scene->mapPrefab = engine::Resources::Load(kBuiltInMapPath);
     scene->sideBar = GUI::BuildSideBar(panel, "SideBar", GUI::SideBar::Position::RIGHT, {800, 2200}, "", {560, -1150});
+    if (auto* label = scene->sideBar->openButton->gameObject()->GetComponentInChildren<engine::Text>(true))
+        label->SetText("Region");
+    scene->locationDetails = BuildLocationDetails(scene->sideBar->gameObject(), nullptr);
     scene->leadboardButton = PopupFrame::AddButton(panel, "LeaderboardButton", {-560, 1000}, "Leaderboard");
     scene->shopsButton = PopupFrame::AddButton(panel, "ShopsButton", {560, 1000}, "Shops");
     Bound(panel, scene, "HomeButton", {-560, 1150}, "Home", &TripScene::OnHomeClick);

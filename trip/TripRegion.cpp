@@ -1,7 +1,10 @@
 #include "trip/TripRegion.h"
 
+#include <vector>
+
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/BossWidgets.h"
+#include "campaign/worlds/LocationDetails.h"
 #include "campaign/worlds/WorldsMap.h"
 #include "campaign/worlds/WorldsScene.h"
 #include "core/art/GraphicCollection.h"
@@ -207,8 +210,19 @@ void PopupTripRegion::OnHomeButtonClick() { GameController::Instance().LoadScene
 
 void TripScene::Start() {
     BaseScene::Start();
+    // The panel's side bar hides itself when it starts.
     if (sideBar && sideBar->openButton) sideBar->openButton->gameObject()->SetActive(false);
     CheckChat();
+    started_ = true;
+    StartCoroutine(AfterSideBarStart());
+}
+
+engine::Task TripScene::AfterSideBarStart() {
+    co_await engine::NextFrame{};
+    auto region = std::move(shownBeforeStart_);
+    if (!region) co_return;
+    openButtonListener_ = WorldsScene::WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
+    WorldsScene::OpenClaimIfDue(sideBar.Get(), *region);
 }
 
 void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
@@ -226,15 +240,28 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
     for (int i = mapContent->childCount() - 1; i >= 0; --i)
         if (mapContent->GetChild(i)->gameObject()->GetComponent<WorldMapUI>())
             engine::Object::Destroy(mapContent->GetChild(i)->gameObject());
-    engine::Template map = GameController::Instance().graphics()->GetWorldMapPrefab(region->GraphicPartName);
+    std::vector<engine::Template> candidates{GameController::Instance().graphics()->GetWorldMapPrefab(region->GraphicPartName)};
     // The server's name becomes a built-in path only when it passes the name check.
-    if (!map && BundleNames::IsSafeBundleName(region->GraphicPartName))
-        map = engine::Resources::Load("_graphic/WorldsPrefabs/" + region->GraphicPartName);
-    if (map) mapPrefab = map;
+    if (BundleNames::IsSafeBundleName(region->GraphicPartName))
+        candidates.push_back(engine::Resources::Load("_graphic/WorldsPrefabs/" + region->GraphicPartName));
+    candidates.push_back(mapPrefab);
     if (auto* up = mapContent->parent() ? mapContent->parent()->parent() : nullptr) up->gameObject()->SetActive(true);
-    WorldMap = mapPrefab ? engine::Instantiate<WorldMapUI>(mapPrefab, mapContent.Get()) : nullptr;
+    // A template without a region map on it (another art piece under that name) counts as none.
+    WorldMap = nullptr;
+    for (const auto& candidate : candidates) {
+        if (!candidate) continue;
+        WorldMap = engine::Instantiate<WorldMapUI>(candidate, mapContent.Get());
+        if (!WorldMap) continue;
+        mapPrefab = candidate;
+        break;
+    }
     if (allWorldsMap) allWorldsMap->SetActive(false);
-    if (WorldMap) WorldMap->PopulateWithInfoWorld(region, nullptr, true);
+    if (locationDetails) {
+        locationDetails->PopulateWithWorld(region);
+        openButtonListener_ = WorldsScene::WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
+    }
+    if (!started_) shownBeforeStart_ = region;
+    if (WorldMap) WorldMap->PopulateWithInfoWorld(region, locationDetails.Get(), true);
     if (backParticleSystem) backParticleSystem->SetActive(false);
     if (sideBar && sideBar->openButton) sideBar->openButton->gameObject()->SetActive(true);
     if (WorldMap && WorldMap->lastLocation) {
@@ -244,9 +271,7 @@ void TripScene::GoToWorldInfo(std::shared_ptr<Region> region) {
     }
     if (region->Locations.size() > 1 && !region->Locations[1]->Available)
         if (auto offer = WorldsScene::FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
-    if (region->CardsForRewardObtained >= region->CardsForRewardCount && !region->RewardCardsObtained && sideBar &&
-        sideBar->openButton)
-        sideBar->openButton->onClick.Invoke();
+    WorldsScene::OpenClaimIfDue(sideBar.Get(), *region);
     onMapFullyLoaded.Invoke();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 
 class IndicatingBar;
+class LocationDetails;
 namespace Orvenna_Main {
 class TimerUI;
 }
@@ -77,6 +78,7 @@ class TripScene : public BaseScene {
 public:
     engine::Ref<engine::GameObject> allWorldsMap;
     engine::Ref<engine::GameObject> backParticleSystem;
+    engine::Ref<::LocationDetails> locationDetails;
     engine::Ref<engine::Transform> mapContent;
     engine::Template mapPrefab;
     engine::Ref<Orvenna_Main::Scripts::GUI::SideBar> sideBar;
@@ -94,6 +96,14 @@ public:
     void Start() override;
     void GoToWorldInfo(std::shared_ptr<Kestrune::Region> region);
     void OnHomeClick();
+
+private:
+    // A region shown from the loader's callback was wired before the side bar set its buttons up
+    // (which drops their runtime actions): it is wired again once the bar has started.
+    engine::Task AfterSideBarStart();
+    std::shared_ptr<Kestrune::Region> shownBeforeStart_;
+    bool started_ = false;
+    engine::ListenerHandle openButtonListener_{};
 };
 
 namespace TripScreens {

@@ -15,6 +15,10 @@
 #include "widgets/RewardIconUI.h"
 
 namespace Kestrune {
+
+engine::Hook<std::optional<engine::Button*>(engine::GameObject*, const Defender&)> SiegeHooks::PopulateDefenderRow(
+    std::string("Siege: the defender row is not filled as an enemy row (not built yet: the arena)"));
+
 namespace {
 
 constexpr const char* kBossRowPath = "_graphic/Worlds/SingleBossPrefab";
@@ -138,14 +142,19 @@ void PopupSiege::PopulateWithInfo(std::shared_ptr<Location> location) {
             engine::GameObject* row = engine::Instantiate(rowPrefab, Content.Get());
             if (!row) continue;
             row->transform()->SetAsLastSibling();
-            if (auto* name = row->GetComponentInChildren<engine::Text>())
-                name->SetText(Player::Instance().config().Localised(defender.Name) + "  " +
-                              std::to_string(defender.Attack) + " / " + std::to_string(defender.Health));
+            const std::optional<engine::Button*> enemyRow = SiegeHooks::PopulateDefenderRow(row, defender);
+            if (!enemyRow)
+                if (auto* name = row->GetComponentInChildren<engine::Text>())
+                    name->SetText(Player::Instance().config().Localised(defender.Name) + "  " +
+                                  std::to_string(defender.Attack) + " / " + std::to_string(defender.Health));
             const int id = defender.ID;
-            EnsureButton(row)->onClick.AddListener([self, id] {
+            auto fight = [self, id] {
                 Fight(BossRequest(id, "D"), nullptr);
                 if (self) self->Close();
-            });
+            };
+            EnsureButton(row)->onClick.AddListener(fight);
+            // The enemy row's own fight button would take the press and do nothing: it fights too.
+            if (enemyRow && *enemyRow) (*enemyRow)->onClick.AddListener(fight);
         }
     if (CloseButton) {
         CloseButton->onClick.RemoveAllListeners();
@@ -210,10 +219,12 @@ engine::GameObject* BuildDefenderRow() {
 engine::GameObject* BuildSiegePopup() {
     auto* root = engine::GameObject::CreateUI("PopupSiege");
     auto* popup = root->AddComponent<PopupSiege>();
-    auto* window = PopupFrame::Build(popup, root, {1100, 1500});
-    popup->Content = UiBuild::Child(window, "Content", {0, 0}, {1000, 1100})->transform();
+    auto* window = PopupFrame::Build(popup, root, {1400, 1500});
+    popup->Content = UiBuild::Child(window, "Content", {0, 0}, {1340, 1100})->transform();
     WorldsLayout::Column(popup->Content->gameObject(), 30);
-    popup->rowPrefab = engine::Resources::Load(kDefenderRowPath);
+    UiBuild::AddText(UiBuild::Child(window, "Title", {0, 650}, {1000, 100}), "Defenders", 60);
+    const bool enemyRows = engine::Resources::IsRegistered(SiegeHooks::kEnemyRowPath);
+    popup->rowPrefab = engine::Resources::Load(enemyRows ? SiegeHooks::kEnemyRowPath : kDefenderRowPath);
     popup->CloseButton = PopupFrame::AddButton(window, "CloseButton", {0, -650}, "Close");
     engine::Ref<PopupSiege> self(popup);
     popup->CloseButton->onClick.AddPersistentListener([self] {

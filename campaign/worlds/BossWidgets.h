@@ -2,9 +2,11 @@
 // The small boss widgets: the popup of the wandering bosses that can be fought now with its rows,
 // the trip region's boss card, a location's defender list and a final-boss summary. Main loop only.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/popups/Popup.h"
+#include "engine/event/Hook.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/resources/Template.h"
@@ -62,10 +64,21 @@ public:
     void PopulateWithInfo(std::shared_ptr<BossRuntime> boss);
 };
 
+// The siege's rows are the arena's enemy rows (the arena lies above the campaign): the arena
+// registers the row under kEnemyRowPath and installs PopulateDefenderRow. Without them each row is
+// a plain text.
+struct SiegeHooks {
+    static constexpr const char* kEnemyRowPath = "Arena/ArenaEnemyUI";  // ArenaEnemyUI::kTemplate
+    // Fills an enemy row with the defender and gives its own fight button (null when it has none);
+    // nothing when the row is not an enemy row.
+    static engine::Hook<std::optional<engine::Button*>(engine::GameObject* row, const Defender& defender)>
+        PopulateDefenderRow;
+};
+
 // A location's defenders; a row's press fights it ("D").
 class PopupSiege : public Popup {
 public:
-    engine::Template rowPrefab;  // carries an ArenaEnemyUI when the arena has one; else a plain row
+    engine::Template rowPrefab;  // the arena's enemy row when it is registered; else a plain row
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Transform> Content;
 

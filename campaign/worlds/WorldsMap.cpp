@@ -21,10 +21,17 @@
 #include "model/player/Player.h"
 #include "model/player/Stat.h"
 #include "model/player/TimerRuntime.h"
+#include "widgets/SideBar.h"
 #include "widgets/WidgetArt.h"
 
 namespace Kestrune {
 namespace {
+
+// The side bar holding the panel slides in: the worlds scene's, or the trip map's.
+void ShowPanelBar(::LocationDetails* details) {
+    auto* bar = details ? details->GetComponentInParent<Orvenna_Main::Scripts::GUI::SideBar>(true) : nullptr;
+    if (bar) bar->ShowPanel();
+}
 
 bool BossReady(const std::shared_ptr<BossRuntime>& boss) { return boss && boss->IsReadyToFight(); }
 
@@ -251,7 +258,7 @@ void WorldMapUI::OnLocationClick(std::shared_ptr<Kestrune::Location> location, b
     for (const auto& l : currentWorld->Locations)
         if (l && l->ID == location->ID) shown = l;
     details->PopulateWithLocationInfo(currentWorld, shown);
-    if (auto* worlds = dynamic_cast<WorldsScene*>(scene.Get()); worlds && worlds->sideBar) worlds->sideBar->ShowPanel();
+    ShowPanelBar(details);
 }
 
 void WorldMapUI::SetUpBoss(bool isTripMap) {
@@ -269,8 +276,7 @@ void WorldMapUI::SetUpBoss(bool isTripMap) {
         if (!self || !self->locationDetails) return;
         if (isTripMap) self->locationDetails->PopulateWithTripBossInfo(boss, self->currentWorld);
         else self->locationDetails->PopulateWithBossInfo(boss, self->currentWorld);
-        if (auto* worlds = dynamic_cast<WorldsScene*>(self->scene.Get()); worlds && worlds->sideBar)
-            worlds->sideBar->ShowPanel();
+        ShowPanelBar(self->locationDetails.Get());
     });
     if (GraphicCollection* art = GameController::Instance().graphics()) {
         ModelArt full = art->GetBossFull(boss->GraphicPartName);

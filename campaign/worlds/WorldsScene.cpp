@@ -83,13 +83,36 @@ void WorldsScene::Start() {
         if (self) self->CheckBosses();
     });
     bossesSubscribed_ = true;
-    StartCoroutine(HideOpenButtonOnTheWorldsMap());
+    started_ = true;
+    StartCoroutine(AfterSideBarStart());
 }
 
-engine::Task WorldsScene::HideOpenButtonOnTheWorldsMap() {
+engine::Task WorldsScene::AfterSideBarStart() {
     co_await engine::NextFrame{};
     if (allWorldsMap && allWorldsMap->gameObject()->activeSelf() && sideBar && sideBar->openButton)
         sideBar->openButton->gameObject()->SetActive(false);
+    if (!shownBeforeStart_ || !currentRegion) co_return;
+    shownBeforeStart_ = false;
+    engine::GameObject* view = RegionMapView();
+    if (!view || !view->activeSelf()) co_return;
+    openButtonListener_ = WireOpenButton(sideBar.Get(), locationDetails.Get(), currentRegion, openButtonListener_);
+    OpenClaimIfDue(sideBar.Get(), *currentRegion);
+}
+
+engine::ListenerHandle WorldsScene::WireOpenButton(Orvenna_Main::Scripts::GUI::SideBar* bar, ::LocationDetails* details,
+                                                   std::shared_ptr<Region> region, engine::ListenerHandle previous) {
+    if (!details || !bar || !bar->openButton) return previous;
+    bar->openButton->onClick.RemoveListener(previous);
+    engine::Ref<::LocationDetails> panel(details);
+    return bar->openButton->onClick.AddListener([panel, region] {
+        if (panel) panel->PopulateWithWorld(region);
+    });
+}
+
+void WorldsScene::OpenClaimIfDue(Orvenna_Main::Scripts::GUI::SideBar* bar, const Region& region) {
+    if (region.CardsForRewardObtained >= region.CardsForRewardCount && !region.RewardCardsObtained && bar &&
+        bar->openButton)
+        bar->openButton->onClick.Invoke();
 }
 
 void WorldsScene::OnDestroy() {
@@ -253,15 +276,10 @@ void WorldsScene::UpdateWorldInfo() {
     }
     WorldMap = map;
     auto region = currentRegion;
+    if (!started_) shownBeforeStart_ = true;
     if (locationDetails) {
         locationDetails->PopulateWithWorld(region);
-        if (sideBar && sideBar->openButton) {
-            sideBar->openButton->onClick.RemoveListener(openButtonListener_);
-            engine::Ref<::LocationDetails> details = locationDetails;
-            openButtonListener_ = sideBar->openButton->onClick.AddListener([details, region] {
-                if (details) details->PopulateWithWorld(region);
-            });
-        }
+        openButtonListener_ = WireOpenButton(sideBar.Get(), locationDetails.Get(), region, openButtonListener_);
     }
     if (!map) {
         engine::Log::Write("Worlds: no region map template for \"" + region->GraphicPartName + "\"");
@@ -281,9 +299,7 @@ void WorldsScene::UpdateWorldInfo() {
     }
     if (region->Locations.size() > 1 && !region->Locations[1]->Available && !region->Offers.empty())
         if (auto offer = FirstOfferInStock(*region)) OfferHooks::ShowOffer(*this, offer);
-    if (region->CardsForRewardObtained >= region->CardsForRewardCount && !region->RewardCardsObtained && sideBar &&
-        sideBar->openButton)
-        sideBar->openButton->onClick.Invoke();
+    OpenClaimIfDue(sideBar.Get(), *region);
 }
 
 void WorldsScene::GoSearch(std::shared_ptr<Location> location) {

@@ -79,12 +79,20 @@ public:
     static std::shared_ptr<Shop::RuntimeOfferLot> FirstOfferInStock(const Region& region);
     // The player's region of that id; null without one.
     static std::shared_ptr<Region> PlayerRegion(int id);
+    // The bar's open button shows the region in the panel; `previous`, the action it gave
+    // before, is removed. Returns the new action's handle.
+    static engine::ListenerHandle WireOpenButton(Orvenna_Main::Scripts::GUI::SideBar* bar, ::LocationDetails* details,
+                                                 std::shared_ptr<Region> region, engine::ListenerHandle previous);
+    // A complete region whose reward is unclaimed opens the bar's panel on its claim.
+    static void OpenClaimIfDue(Orvenna_Main::Scripts::GUI::SideBar* bar, const Region& region);
 
     static void RegisterScene();
 
 private:
-    // The side bar's own start shows its open button: the all-worlds map hides it again after.
-    engine::Task HideOpenButtonOnTheWorldsMap();
+    // The side bar's own start shows its open button: the all-worlds map hides it again after. A
+    // region shown from the loader's callback was wired before the side bar set its buttons up
+    // (which drops their runtime actions): it is wired again here.
+    engine::Task AfterSideBarStart();
     void HideSideBar();
     void ShowOfferButton(std::shared_ptr<Shop::RuntimeOfferLot> offer);
     void WireEventButtons();
@@ -93,7 +101,13 @@ private:
     engine::ListenerHandle openButtonListener_{};
     bool offerSubscribed_ = false;
     bool bossesSubscribed_ = false;
+    bool started_ = false;
+    bool shownBeforeStart_ = false;
 };
+
+// Builds the location side panel on a side bar's own object (the worlds scene's and the trip
+// map's); `scene` may be none, a panel without it cannot search.
+::LocationDetails* BuildLocationDetails(engine::GameObject* sideBarObject, WorldsScene* scene);
 
 // Registers the worlds scene, its popups and the hooks the city calls into them.
 void RegisterWorlds();

@@ -10,6 +10,7 @@
 #include "campaign/worlds/PopupFinishLocation.h"
 #include "campaign/worlds/WorldsHooks.h"
 #include "campaign/worlds/WorldsMap.h"
+#include "campaign/worlds/WorldsMapScene.h"
 #include "campaign/worlds/WorldsScene.h"
 #include "core/controller/SceneBuild.h"
 #include "core/popups/PopupFrame.h"
@@ -129,38 +130,6 @@ void Bind(engine::Button* button, WorldsScene* scene, F handler) {
     });
 }
 
-void BuildDetails(WorldsScene* scene, GUI::SideBar* bar) {
-    engine::GameObject* go = bar->gameObject();
-    auto* details = go->AddComponent<LocationDetails>();
-    details->scene = scene;
-    details->nameText = Label(go, "NameText", {0, 860}, {760, 80}, "", 52);
-    auto* countBlock = UiBuild::Child(go, "CardsCountBlock", {0, 760}, {760, 70});
-    details->cardsCountText = Label(countBlock, "CardsCount", {0, 0}, {760, 70}, "", 40);
-    auto* slider = UiBuild::Child(go, "ProgressSlider", {0, 660}, {600, 40});
-    UiBuild::AddImage(slider, {0.3f, 0.3f, 0.3f, 1}, false);
-    details->progressSlider = slider->AddComponent<engine::Slider>();
-    details->progressSlider->interactable = false;
-    details->progressText = Label(go, "ProgressText", {0, 590}, {760, 60}, "", 40);
-    details->descriptionText = Label(go, "Description", {0, 500}, {760, 100}, "", 36);
-    auto* found = UiBuild::Child(go, "FoundCardsBlock", {0, 380}, {760, 110});
-    auto* foundContent = UiBuild::Child(found, "FoundCards", {0, 0}, {760, 110});
-    WorldsLayout::Row(foundContent, 10);
-    details->foundCardsContent = foundContent->transform();
-    details->cardPrefab = engine::Resources::Load(kRoundIconPath);
-    details->rewardsText = Label(go, "RewardsText", {0, 260}, {760, 60}, "", 38);
-    auto* rewards = UiBuild::Child(go, "Rewards", {0, 110}, {760, 200});
-    WorldsLayout::Row(rewards, 10);
-    details->rewardsContent = rewards->transform();
-    details->rewardPrefab = engine::Resources::Load("Widgets/ResourceIcon");
-    details->searchButton = PopupFrame::AddButton(go, "SearchButton", {0, -150}, "Search");
-    details->fastSearchButton = PopupFrame::AddButton(go, "FastSearchButton", {0, -310}, "Fast search");
-    auto* fight = UiBuild::Child(go, "FightBlock", {0, -150}, {400, 150});
-    details->fightButton = PopupFrame::AddButton(fight, "FightButton", {0, 0}, "Fight");
-    details->getRewardsButton = PopupFrame::AddButton(go, "GetRewardsButton", {0, -470}, "Get rewards");
-    details->collectedText = Label(go, "CollectedText", {0, -600}, {760, 60}, "Reward collected", 38);
-    scene->locationDetails = details;
-}
-
 void BuildScene() {
     SceneBuild::Frame frame;
     auto* scene = SceneBuild::BuildScene<WorldsScene>("WorldsScene", &frame);
@@ -215,12 +184,44 @@ void BuildScene() {
 
     auto* bar = GUI::BuildSideBar(panel, "SideBar", GUI::SideBar::Position::RIGHT, {800, 2200}, "", {560, -1150});
     bar->openButton->gameObject()->SetActive(false);
-    if (auto* label = bar->openButton->gameObject()->GetComponentInChildren<engine::Text>()) label->SetText("Region");
+    // Hidden until a region is shown, so its label is looked up among inactive objects too.
+    if (auto* label = bar->openButton->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText("Region");
     scene->sideBar = bar;
-    BuildDetails(scene, bar);
+    scene->locationDetails = BuildLocationDetails(bar->gameObject(), scene);
 }
 
 }  // namespace
+
+::LocationDetails* BuildLocationDetails(engine::GameObject* go, WorldsScene* scene) {
+    auto* details = go->AddComponent<::LocationDetails>();
+    details->scene = scene;
+    details->nameText = Label(go, "NameText", {0, 860}, {760, 80}, "", 52);
+    auto* countBlock = UiBuild::Child(go, "CardsCountBlock", {0, 760}, {760, 70});
+    details->cardsCountText = Label(countBlock, "CardsCount", {0, 0}, {760, 70}, "", 40);
+    auto* slider = UiBuild::Child(go, "ProgressSlider", {0, 660}, {600, 40});
+    UiBuild::AddImage(slider, {0.3f, 0.3f, 0.3f, 1}, false);
+    details->progressSlider = slider->AddComponent<engine::Slider>();
+    details->progressSlider->interactable = false;
+    details->progressText = Label(go, "ProgressText", {0, 590}, {760, 60}, "", 40);
+    details->descriptionText = Label(go, "Description", {0, 500}, {760, 100}, "", 36);
+    auto* found = UiBuild::Child(go, "FoundCardsBlock", {0, 380}, {760, 110});
+    auto* foundContent = UiBuild::Child(found, "FoundCards", {0, 0}, {760, 110});
+    WorldsLayout::Row(foundContent, 10);
+    details->foundCardsContent = foundContent->transform();
+    details->cardPrefab = engine::Resources::Load(kRoundIconPath);
+    details->rewardsText = Label(go, "RewardsText", {0, 260}, {760, 60}, "", 38);
+    auto* rewards = UiBuild::Child(go, "Rewards", {0, 110}, {760, 200});
+    WorldsLayout::Row(rewards, 10);
+    details->rewardsContent = rewards->transform();
+    details->rewardPrefab = engine::Resources::Load("Widgets/ResourceIcon");
+    details->searchButton = PopupFrame::AddButton(go, "SearchButton", {0, -150}, "Search");
+    details->fastSearchButton = PopupFrame::AddButton(go, "FastSearchButton", {0, -310}, "Fast search");
+    auto* fight = UiBuild::Child(go, "FightBlock", {0, -150}, {400, 150});
+    details->fightButton = PopupFrame::AddButton(fight, "FightButton", {0, 0}, "Fight");
+    details->getRewardsButton = PopupFrame::AddButton(go, "GetRewardsButton", {0, -470}, "Get rewards");
+    details->collectedText = Label(go, "CollectedText", {0, -600}, {760, 60}, "Reward collected", 38);
+    return details;
+}
 
 void WorldsScene::RegisterScene() {
     engine::Resources::Register(kSectionPath, BuildSection);
@@ -236,6 +237,7 @@ static void InstallTutorHooks();
 
 void RegisterWorlds() {
     WorldsScene::RegisterScene();
+    WorldsMapScene::RegisterScene();
     RegisterBossWidgetTemplates();
     RegisterPopupFastSearchTemplate();
     RegisterPopupFinishLocationTemplate();

@@ -1,5 +1,6 @@
 #include "legacy/dev/TestScene.h"
 
+#include "campaign/worlds/BossWidgets.h"
 #include "core/controller/GameController.h"
 #include "core/controller/SceneBuild.h"
 #include "core/login/Credentials.h"
@@ -13,6 +14,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "legacy/popups/PopupEditSquad.h"
+#include "model/campaign/Location.h"
+#include "model/campaign/Region.h"
 #include "model/config/GameConfiguration.h"
 #include "model/config/Preferences.h"
 #include "model/player/Player.h"
@@ -139,6 +142,20 @@ void TestScene::EditSquad() {
     });
 }
 
+void TestScene::Siege() {
+    std::shared_ptr<Location> besieged;
+    for (const auto& region : Player::Instance().AvailableRegions)
+        for (const auto& location : region ? region->Locations : std::vector<std::shared_ptr<Location>>{})
+            if (!besieged && location && !location->Defenders.empty()) besieged = location;
+    if (!besieged) {
+        engine::Log::Write("TestScene: no location of the player has defenders");
+        return;
+    }
+    OpenPopup<PopupSiege>("PopupSiege", [besieged](PopupSiege* popup) {
+        if (popup) popup->PopulateWithInfo(besieged);
+    });
+}
+
 namespace {
 
 void Build() {
@@ -159,6 +176,7 @@ void Build() {
     bind("NextEffect", {420, -600}, &TestScene::NextEffect);
     bind("StartPopup", {-250, -800}, &TestScene::StartPopup);
     bind("EditSquad", {250, -800}, &TestScene::EditSquad);
+    bind("Siege", {0, -1000}, &TestScene::Siege);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
     void StartPopup();
     // Opens the older squad editor on the first squad of the player's default army.
     void EditSquad();
+    // The defender list ("PopupSiege", which no shipped screen opens) of the first of the player's
+    // locations that has defenders.
+    void Siege();
 
     static void RegisterScene();
 

@@ -2,8 +2,8 @@
 # A developer build of `kestrune --interactive` against the in-process sample server: the city
 # shows the battle test and the developer scene only with --developer. The battle test opens the
 # older battle scene, which without a fight to show goes to the finish popup, whose OK leads back
-# to the city; the developer scene, without a saved e-mail login, offers the login popup, and its
-# "EditSquad" opens the older squad editor.
+# to the city; the developer scene, without a saved e-mail login, offers the login popup, its
+# "EditSquad" opens the older squad editor and its "Siege" the defender list of a location.
 #   legacy.sh KESTRUNE
 set -euo pipefail
 kestrune="$1"
@@ -39,4 +39,14 @@ expect "popup PopupEditSquad:*[[]120[]] [[]+[]]*[[]174[]]*"
 send "click +"; send "click 174"
 send "wait 2"; send "screen"
 expect "popup PopupEditSquad:*[[]120[]] [[]174[]] [[]+[]]*"
+# The defender list of the first location with defenders: an arena enemy row (name, attack,
+# health, fight) whose press starts the defender's fight and closes the list.
+send "click X"
+expect "close PopupEditSquad"
+send "wait 1"; send "click Siege"
+expect "popup PopupSiege:*"
+send "wait 1"; send "screen"
+expect "popup PopupSiege:*| 5 | 50 |*[[]Fight[]]*[[]Close[]]*"
+send "click Fight"
+expect "close PopupSiege"
 finish

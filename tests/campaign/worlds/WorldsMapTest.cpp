@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "core/hooks/OfferHooks.h"
+#include "engine/log/Log.h"
 #include "engine/object/Transform.h"
 #include "model/shop/RuntimeOfferLot.h"
+#include "campaign/worlds/SinglWorldManager.h"
+#include "campaign/worlds/WorldsMapScene.h"
 #include "tests/campaign/worlds/WorldsFixture.h"
 
 namespace worlds_test {
@@ -156,6 +159,19 @@ TEST_F(WorldsTest, HomeLoadsTheCityAndKeepsTheRegionsOnAFailedList) {
     EXPECT_EQ(Count("/api/ShowRegions"), 1);
     ASSERT_NE(Region(1), nullptr);
     EXPECT_NE(City(), nullptr);
+}
+
+TEST_F(WorldsTest, TheOlderWorldsMapSceneOnlyNotesItsStart) {
+    engine::LogCapture log;
+    Kestrune::GameController::Instance().LoadScene<BaseScene>(Kestrune::WorldsMapScene::kSceneName);
+    ASSERT_TRUE(app.RunUntil([] {
+        return dynamic_cast<Kestrune::WorldsMapScene*>(Kestrune::GameController::Instance().scene()) != nullptr;
+    }));
+    app.Step();
+    auto* scene = dynamic_cast<Kestrune::WorldsMapScene*>(Kestrune::GameController::Instance().scene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "Start"), log.Lines().end());
+    EXPECT_NE(scene->gameObject()->GetComponentInChildren<Kestrune::SinglWorldManager>(true), nullptr);
 }
 
 }  // namespace

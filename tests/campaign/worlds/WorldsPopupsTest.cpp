@@ -1,7 +1,9 @@
 // The fast-search and location-finished popups and the wandering-bosses list.
 #include <gtest/gtest.h>
 
+#include "arena/SingleArena.h"
 #include "campaign/worlds/BossWidgets.h"
+#include "core/hooks/BattleLauncher.h"
 #include "campaign/worlds/PopupFastSearch.h"
 #include "campaign/worlds/PopupFinishLocation.h"
 #include "model/player/ResourceRuntime.h"
@@ -109,6 +111,76 @@ TEST_F(PopupsTest, FinishedLocationReturnsToTheRegionHoldingIt) {
         } else {
             EXPECT_TRUE(Shown(Worlds()->allWorldsMap.Get()));
         }
+    }
+}
+
+// The region is shown from the scene loader's callback, before the side bar sets its buttons up.
+TEST_F(PopupsTest, AfterTheFinishedLocationADueClaimOpensAndTheRegionButtonKeepsTheRegion) {
+    const std::string list =
+        Reg(1, Loc(1, true, 10) + "," + Loc(2, true), R"(,"CardsForRewardCount":2,"CardsForRewardObtained":2)");
+    SetRegions(list);
+    EnterWorlds();
+    auto* popup = Open<Kestrune::PopupFinishLocation>("PopupFinishLocation");
+    popup->PopulateWithInfo(Region(1)->Locations[0]);
+    Answer("/api/ShowRegions", city_test::Regions(list));
+    ASSERT_TRUE(ui.Click("OK"));
+    Settle();
+    app.Advance(1);
+    ASSERT_NE(Worlds()->currentRegion, nullptr);
+    ASSERT_TRUE(Shown(Worlds()->sideBar.Get())) << "the claim opens the panel";
+    EXPECT_EQ(Panel().nameText->text, "Region 1");
+    EXPECT_TRUE(Shown(Panel().getRewardsButton.Get()));
+
+    ASSERT_TRUE(ui.Click("Loc 2"));
+    app.Advance(1);
+    EXPECT_EQ(Panel().nameText->text, "Loc 2");
+    ASSERT_TRUE(ui.Click("Close"));
+    app.Advance(1);
+    ASSERT_TRUE(ui.Click("Region")) << "the open button reads \"Region\"";
+    app.Advance(1);
+    EXPECT_TRUE(Shown(Worlds()->sideBar.Get()));
+    EXPECT_EQ(Panel().nameText->text, "Region 1");
+}
+
+// Keeps the requests of the fights started instead of starting them.
+class RecordingLauncher : public Kestrune::BattleLauncher {
+public:
+    std::vector<Kestrune::BattleRequest> started;
+    void PrepareBattle(const Kestrune::BattleRequest& request) override { started.push_back(request); }
+};
+
+TEST_F(PopupsTest, SiegeRowsAreArenaEnemyRowsOfTheDefendersAndEitherPressFightsTheDefender) {
+    Kestrune::ArenaEnemyUI::RegisterTemplate();
+    Kestrune::ArenaEnemyUI::InstallSiegeRows();
+    SetRegions(Reg(1, Loc(1, true, 0, 10, R"(,"Defenders":[)"
+                                          R"({"ID":21,"Name":{"EN":"Wolf"},"Attack":5,"Health":50,"Defeated":false},)"
+                                          R"({"ID":22,"Name":{"EN":"Bear"},"Attack":7,"Health":70,"Defeated":true}])")));
+    EnterWorlds();
+    auto launcher = std::make_shared<RecordingLauncher>();
+    Kestrune::GameController::Instance().BattleStarter = launcher;
+    for (const char* press : {"Wolf", "Fight"}) {
+        SCOPED_TRACE(press);
+        auto* popup = Open<Kestrune::PopupSiege>("PopupSiege");
+        ASSERT_NE(popup, nullptr);
+        popup->PopulateWithInfo(Region(1)->Locations[0]);
+        app.Step();  // the column places the rows
+        auto rows = popup->Content->gameObject()->GetComponentsInChildren<Kestrune::ArenaEnemyUI>();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->nameText->text, "Wolf");
+        EXPECT_EQ(rows[0]->attackText->text, "5");
+        EXPECT_EQ(rows[0]->healthText->text, "50");
+        EXPECT_EQ(rows[0]->enemy.Type, "D");
+        EXPECT_FALSE(rows[1]->fightButton->gameObject()->activeInHierarchy()) << "a defeated defender has no fight";
+        EXPECT_TRUE(rows[1]->Win->activeInHierarchy());
+
+        engine::Ref<Kestrune::PopupSiege> ref(popup);
+        launcher->started.clear();
+        ASSERT_TRUE(ui.Click(press));
+        app.Advance(1);
+        ASSERT_EQ(launcher->started.size(), 1u);
+        EXPECT_EQ(launcher->started[0].enemyType, "D");
+        EXPECT_EQ(launcher->started[0].enemyID, 21);
+        EXPECT_TRUE(!ref || ref->IsClosed());
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "battle/BattleStarter.h"
 #include "campaign/CampaignSubsystem.h"
+#include "campaign/worlds/LocationDetails.h"
 #include "campaign/worlds/PopupFinishLocation.h"
+#include "campaign/worlds/WorldsMap.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/CoreTemplates.h"
 #include "core/controller/GameController.h"
@@ -23,6 +25,7 @@
 #include "trip/TripHero.h"
 #include "trip/TripSubsystem.h"
 #include "widgets/PopupUseItem.h"
+#include "widgets/SideBar.h"
 #include "widgets/WidgetsSubsystem.h"
 
 namespace {
@@ -263,6 +266,52 @@ TEST_F(JourneyBoardTest, TheRegionPopupsRowsShowProgressAndLocksAndAnOpenRowEnte
     engine::Ref<JourneySceneScript> before(board);
     ASSERT_TRUE(ui.Click(rows[0]->gameObject()));
     ASSERT_TRUE(Until([&] { return !before && Board() && Board()->_heroManager; }));
+}
+
+// The map is filled from the loader's callback, as the city's harbour does; the sample trip region
+// asks for no reward cards and has its reward unclaimed, so its claim is due at once. Its final
+// boss shows in the same panel.
+TEST_F(JourneyBoardTest, TheTripMapsSidePanelShowsTheRegionOnArrivalAndFromTheRegionButton) {
+    auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
+    ASSERT_TRUE(answer && answer->Regions && !answer->Regions->empty());
+    Kestrune::BossData serpent;
+    serpent.ID = 77;
+    serpent.Name.Set("EN", "Sea serpent");
+    serpent.Available = true;
+    answer->Regions->front().FinalBoss = serpent;
+    auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
+    GameController::Instance().LoadScene<TripScene>(TripScene::kSceneName, engine::LoadSceneMode::Single,
+                                                    [region](TripScene* trip) {
+                                                        if (trip) trip->GoToWorldInfo(region);
+                                                    });
+    auto trip = [] { return dynamic_cast<TripScene*>(GameController::Instance().scene()); };
+    ASSERT_TRUE(Until([&] { return trip() != nullptr; }));
+    app.Advance(1);
+    ASSERT_TRUE(trip()->locationDetails);
+    ::LocationDetails& panel = *trip()->locationDetails;
+    EXPECT_TRUE(trip()->sideBar->gameObject()->activeInHierarchy()) << "the due claim opens the panel";
+    EXPECT_EQ(panel.nameText->text, "Whale road");
+    EXPECT_EQ(panel.cardsCountText->text, "0 / 0");
+    EXPECT_TRUE(panel.getRewardsButton->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(trip()->WorldMap);
+    EXPECT_EQ(trip()->WorldMap->locationDetails.Get(), &panel) << "the map's markers fill this panel";
+
+    engine::testing::UiDriver ui(app);
+    ASSERT_TRUE(ui.Click("Close"));
+    app.Advance(1);
+    EXPECT_FALSE(trip()->sideBar->gameObject()->activeInHierarchy());
+    panel.nameText->SetText("");
+    ASSERT_TRUE(ui.Click("Region"));
+    app.Advance(1);
+    EXPECT_TRUE(trip()->sideBar->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel.nameText->text, "Whale road");
+
+    ASSERT_TRUE(ui.Click("Close"));  // the map's scroll leaves the boss under the open panel
+    app.Advance(1);
+    ASSERT_TRUE(ui.Click("Final boss"));
+    app.Advance(1);
+    EXPECT_EQ(panel.nameText->text, "Sea serpent");
+    EXPECT_TRUE(panel.fightButton->gameObject()->activeInHierarchy());
 }
 
 TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {
