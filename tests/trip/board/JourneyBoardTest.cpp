@@ -335,4 +335,24 @@ TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {
     ASSERT_TRUE(Until([&] { return countdown->TimerText->text == "1h.5m.2s."; }));  // one second off at once
 }
 
+TEST_F(JourneyBoardTest, AShipListWithNoAnswerToGoOnNoLongerStaysUnseenOverTheScreen) {
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    engine::testing::UiDriver ui(app);
+    const std::string sampleAddress = Kestrune::IOManager::server();
+    Kestrune::IOManager::SetServer(faults->baseUrl() + "/Skarvel/");
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        faults->On("/Skarvel/EnterJourney.do", c.answer);
+        PopupShip* opened = nullptr;
+        board->OpenPopup<PopupShip>("PopupShip", [&](PopupShip* p) { opened = p; });
+        ASSERT_TRUE(Until([&] { return opened != nullptr; }));
+        engine::Ref<PopupShip> ships(opened);
+        ASSERT_TRUE(Until([&] { return !ships || ships->IsClosed(); }));
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        for (int i = 0; i < 40; ++i) app.Step();
+    }
+    Kestrune::IOManager::SetServer(sampleAddress);
+}
+
 }  // namespace
