@@ -286,6 +286,19 @@ TEST_F(JourneyBoardTest, ARollWithNoAnswerToGoOnNoLongerLeavesTheBoardHiddenAndL
     faults->On(roll, engine::testing::TestResponse::Json(R"({"Success":"false"})"));
     ASSERT_TRUE(ui.Click(alert()->button->gameObject()));
     ASSERT_TRUE(Until([&] { return Unlocked(); }));
+    // The same for the landings a roll can lead to: a box and a portal.
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [path, cell] : {std::pair{"/Skarvel//api/TripObtainBox", 2}, std::pair{"/Skarvel//api/TripApplyPortal", 5}}) {
+            SCOPED_TRACE(path);
+            faults->On(path, c.answer);
+            board->ActionTileHandler(board->_currentLocation->Cells[cell]);
+            EXPECT_TRUE(board->landingPending());
+            ASSERT_TRUE(Until([&] { return Unlocked() || alert() != nullptr; }));
+            ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+            ASSERT_TRUE(Until([&] { return Unlocked(); }));
+        }
+    }
     Kestrune::IOManager::SetServer(sampleAddress);
     EXPECT_EQ(StoredBoard()["PlayerSteps"].to_number<int64_t>(), 0);
 }
