@@ -119,8 +119,14 @@ void SquadSlot::SyncSquad(int cardId, std::function<void(bool)> result) {
     request->squad = (_squad ? _squad->squadNumber : 0) + 1;
     request->cards = {cardId};
     Kestrune::IOManager::Instance().SendNewRequest<Kestrune::UpdateSquadDataResponse>(
-        "UpdateArmy.do", request, [result](std::shared_ptr<Kestrune::UpdateSquadDataResponse> answer) {
+        "UpdateArmy.do", request,
+        [result](std::shared_ptr<Kestrune::UpdateSquadDataResponse> answer) {
             if (result) result(answer && answer->Success == "true");
+        },
+        false,
+        [result] {
+            // Not taken as far as the client knows: the editor shows the squads as they were.
+            if (result) result(false);
         });
 }
 

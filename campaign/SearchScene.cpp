@@ -261,16 +261,25 @@ void SearchScene::OnSearchButtonClick() {
         [self](std::shared_ptr<SearchResponse> answer) {
             if (!self) return;
             self->ResponseHandler(*answer);
-            auto finish = [self] {
-                if (!self) return;
-                if (self->_stepsCounter >= 400 && self->Background)
-                    engine::Tweens::Scale(self->Background->transform(), self->scale, 0.1f);
-                SetPanelInteractable(true);
-            };
-            if (self->dig_.IsActive()) self->dig_.OnComplete(finish);
-            else finish();
+            self->EndDig();
         },
-        false));
+        false, false,
+        [self] {
+            // No answer to go on: the dig stops and the panel takes taps again.
+            if (self) self->EndDig();
+        }));
+}
+
+void SearchScene::EndDig() {
+    engine::Ref<SearchScene> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        if (self->_stepsCounter >= 400 && self->Background)
+            engine::Tweens::Scale(self->Background->transform(), self->scale, 0.1f);
+        SetPanelInteractable(true);
+    };
+    if (dig_.IsActive()) dig_.OnComplete(finish);
+    else finish();
 }
 
 void SearchScene::ResponseHandler(const SearchResponse& answer) {

@@ -122,6 +122,8 @@ private:
     void ThrowRewards();
     void CheckFinish(const SearchResponse& answer);
     static void SetPanelInteractable(bool on);
+    // The dig's loop ends after its current round; then the panel takes taps again.
+    void EndDig();
 
     engine::Sequence dig_;
     engine::ListenerHandle bossesListener_;

@@ -139,6 +139,11 @@ void SummoneScene::DoSummon(std::shared_ptr<SummonRuntime> summon, const std::st
             });
             if (auto* metric = GameController::Instance().metric.Get())
                 metric->SendSummonEvent(summon->ID, summon->Name, *answer);
+        },
+        false,
+        [self] {
+            // No answer to go on: the panel and the summon buttons come back.
+            if (self) self->ActivateEffects(false);
         });
     StartCoroutine(EffectsEnable(false));
 }

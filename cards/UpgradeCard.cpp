@@ -255,8 +255,10 @@ void UpgradeCard::ClearPreview() {
         if (auto stat = (*money)->AmountStat()) stat->modifiers.clear();
 }
 
-void UpgradeCard::OnEnable() {
-    // Back at the card's level: the preview step clears every preview and disables Upgrade.
+void UpgradeCard::OnEnable() { BackToCardLevel(); }
+
+void UpgradeCard::BackToCardLevel() {
+    // The preview step at the card's level clears every preview and disables Upgrade.
     if (engine::Slider* slider = LevelSlider.Get(); slider && _upgrading) {
         slider->SetValueWithoutNotify(slider->minValue());
         OnSliderChanged(slider->minValue());
@@ -278,7 +280,14 @@ void UpgradeCard::SyncUpgradeWithServer(std::function<void(bool)> result) {
         [self, result](std::shared_ptr<Kestrune::UpgradeCardResponse> answer) {
             if (self) self->OnAnswer(answer, result);
         },
-        true, false));
+        true, false,
+        [self, result] {
+            // No answer to go on: the card is shown at the level the server last confirmed, and
+            // the player is told, as for a refused upgrade.
+            if (!self) return;
+            self->BackToCardLevel();
+            self->OnAnswer(nullptr, result);
+        }));
 }
 
 void UpgradeCard::OnAnswer(const std::shared_ptr<Kestrune::UpgradeCardResponse>& answer,

@@ -77,6 +77,8 @@ public:
     void OnSliderChanged(float value);
     // Takes the card's previews and the gold preview off.
     void ClearPreview();
+    // The slider back at the card's own level, so nothing is previewed.
+    void BackToCardLevel();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -76,6 +76,11 @@ void PopupShop::UpdateShopData(std::function<void(bool)> isUpdated) {
                 return;
             }
             if (isUpdated) isUpdated(success);
+        },
+        false,
+        [isUpdated] {
+            // The shops held so far are shown.
+            if (isUpdated) isUpdated(false);
         });
 }
 

@@ -89,6 +89,10 @@ void GuildScene::UpdateMyGuild(std::function<void(std::shared_ptr<Kestrune::Guil
                 if (!answer->Guild) return;
                 auto guild = Kestrune::Guild::Create(*answer->Guild);
                 if (guild && updatedGuild) updatedGuild(guild);
+            },
+            false,
+            [shown] {
+                if (shown && !shown->IsClosed()) shown->Close();
             });
     });
 }
@@ -104,6 +108,10 @@ void GuildScene::ShowAllGuilds() {
                 self->OpenPopup<PopupGuildList>("PopupGuildList", [answer](PopupGuildList* list) {
                     if (list) list->PopulateWithInfo(answer);
                 });
+            },
+            false,
+            [shown] {
+                if (shown && !shown->IsClosed()) shown->Close();
             });
     });
 }

@@ -190,8 +190,14 @@ void JourneySceneScript::OnRoll() {
     }
     engine::Ref<JourneySceneScript> self(this);
     IOManager::Instance().SendNewRequest<TripRollResponse>(
-        "/api/TripRoll", LocationRequest(_currentLocation), [self](std::shared_ptr<TripRollResponse> answer) {
+        "/api/TripRoll", LocationRequest(_currentLocation),
+        [self](std::shared_ptr<TripRollResponse> answer) {
             if (self) self->OnRollAnswer(*answer);
+        },
+        false,
+        [self] {
+            // No answer to go on: the dice's reset gives the board back, as for a refused roll.
+            if (self && self->dice) self->dice->Reset();
         });
 }
 
@@ -298,6 +304,10 @@ void JourneySceneScript::ActionTileHandler(const TripCell& cell) {
                     if (it != self->_boxModels.end() && it->second) it->second->OpenChest();
                 }
                 self->LandingDone();
+            },
+            false,
+            [self] {
+                if (self) self->LandingDone();
             });
     }
     // 5. Portal.
@@ -319,6 +329,10 @@ void JourneySceneScript::ActionTileHandler(const TripCell& cell) {
                 };
                 if (self->_heroManager) self->_heroManager->MoveToTile(destination.Cell, arrive);
                 else arrive(destination.Cell);
+            },
+            false,
+            [self] {
+                if (self) self->LandingDone();
             });
     }
 }

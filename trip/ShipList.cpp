@@ -127,6 +127,11 @@ void PopupShip::ReloadWindow(std::function<void(bool)> callback) {
                 }
             }
             if (callback) callback(ok);
+        },
+        true, false,
+        [callback] {
+            // The list waits unseen for the answer: without one it goes.
+            if (callback) callback(false);
         }));
 }
 

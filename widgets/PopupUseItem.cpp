@@ -93,6 +93,10 @@ void PopupUseItem::SendUse() {
             if (Kestrune::IOManager::ReadBooleanText(answer->Success) != true) return;
             popup->afterUseEvent.Invoke();
             if (self && !self->IsClosed()) self->Close();
+        },
+        false,
+        [self] {
+            if (self && self->UseButton) self->UseButton->interactable = true;
         });
 }
 

@@ -71,6 +71,12 @@ void LoginHandler::LoginSender(std::shared_ptr<LoginData> data, AfterLogin after
 
 void LoginHandler::Send(std::shared_ptr<LoginData> data, AfterLogin afterLogin) {
     engine::Ref<LoginHandler> self(this);
+    // No answer to go on: a caller's popup stays for another try; the start-up has nothing to
+    // press but the alert that starts over.
+    auto noAnswer = [afterLogin] {
+        if (afterLogin) afterLogin(false);
+        else IOManager::OpenStartOverAlert();
+    };
     IOManager::Instance().SendNewRequest<LoginResponse>(
         "api/Login", std::move(data), [self, afterLogin = std::move(afterLogin)](std::shared_ptr<LoginResponse> answer) {
             bool success = ReadsTrue(answer->Success);
@@ -82,7 +88,8 @@ void LoginHandler::Send(std::shared_ptr<LoginData> data, AfterLogin afterLogin) 
             // got only the error popup: the login popup follows it.
             if (!success && !afterLogin && self && !HasOwnReaction(*answer))
                 self->OpenLoginPopup(SocialWiring::AfterAlert, answer->PlayerName, true);
-        });
+        },
+        false, std::move(noAnswer));
 }
 
 void LoginHandler::HandleResponse(LoginResponse* data) {

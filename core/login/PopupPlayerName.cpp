@@ -83,6 +83,10 @@ void PopupPlayerName::RenameStep() {
             // An answer without its player block leaves the name as it was.
             if (answer->Player) Kestrune::Player::Instance().SetPlayerName(answer->Player->Name);
             if (self) self->Close();
+        },
+        false,
+        [self, closable] {
+            if (self && self->CloseButton) self->CloseButton->gameObject()->SetActive(closable);
         });
 }
 

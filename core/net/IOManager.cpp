@@ -197,6 +197,10 @@ void IOManager::JoinReconnectAlert(bool serverFault, bool startOver, std::functi
         engine::Log::Write("IOManager: no current scene to show the reconnect alert on");
         return;
     }
+    // The alert is the only way on: a scene that switched its canvas off for the request (the
+    // trip board while it rolls) shows it again, or the opening would wait under it for ever.
+    if (engine::Canvas* canvas = scene->GetCanvas(); canvas && !canvas->gameObject()->activeSelf())
+        canvas->gameObject()->SetActive(true);
     // While an opening waits, later failures ask again; the framework drops the duplicates.
     auto setUp = [](PopupOneButton& alert) {
         ClassState::Reconnect& now = State().reconnect;

@@ -65,7 +65,8 @@ public:
     // Starts the POST task on the client's object, with the spinner; it survives scene changes.
     // `onFailure` (may be empty) runs when the request ends without an answer for `callback` and
     // without a resend under way: nothing could be sent, or the answer does not read or carries
-    // no boolean Success. A caller that disabled a screen for the request re-enables it there.
+    // no boolean Success. A caller that disabled a screen for the request re-enables it there;
+    // without it a failure that opens no alert (a client error status) leaves that screen locked.
     template <class T>
     void SendNewRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
                         bool noHashValidation = false, std::function<void()> onFailure = {}) {
@@ -86,11 +87,13 @@ public:
     // the end; else the body read as T (whatever the HTTP status), a body that does not read
     // ending the request (at the server-fault alert unless the status is 4xx); the common
     // handling, where an answer without a boolean Success ends the same way; the callback.
+    // `onFailure` as for SendNewRequest; it does not run when the task is dropped with its owner.
     template <class T>
     engine::Task SendRequest(std::string controller, std::shared_ptr<RequestData> requestData, Callback<T> callback,
-                             bool showLoader = true, bool noHashValidation = false) {
+                             bool showLoader = true, bool noHashValidation = false,
+                             std::function<void()> onFailure = {}) {
         return PostTask<T>(std::move(controller), std::move(requestData), std::move(callback), showLoader,
-                           noHashValidation);
+                           noHashValidation, std::move(onFailure));
     }
     // Builds a GET task ("Accept-Encoding: deflate, gzip"); nothing is sent unless the caller runs
     // it. A connection failure or an HTTP error status is logged (endpoint, status, the transfer's

@@ -79,6 +79,11 @@ void TestScene::Login(std::shared_ptr<LoginDataFromLocalSave> data) {
                     return;
                 }
                 self->OpenLoginPopup();
+            },
+            true, false,
+            [self, loading] {
+                if (auto* p = loading.Get()) p->Close();
+                if (self) self->OpenLoginPopup();
             }));
     });
 }

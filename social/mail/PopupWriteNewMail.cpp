@@ -78,6 +78,11 @@ void PopupWriteNewMail::SendMail() {
             self->sending_ = false;
             // A refused mail keeps what the player wrote; the common handling showed why.
             if (answer->Success == "true") self->Close();
+        },
+        false,
+        [self] {
+            // No answer to go on: what was written stays, and Send works again.
+            if (self) self->sending_ = false;
         });
 }
 

@@ -3,6 +3,7 @@
 
 #include "shop/achievements/AchievementUI.h"
 #include "tests/social/MailFixture.h"
+#include "tests/support/BrokenAnswers.h"
 
 namespace mail_test {
 namespace {
@@ -180,6 +181,32 @@ TEST_F(MailTest, AMailWithoutRecipientOrBodyIsNotSentAndARefusedOneKeepsThePopup
     ASSERT_EQ(Find<PopupWriteNewMail>(), write);
     EXPECT_FALSE(write->IsClosed());
     EXPECT_EQ(write->mailText->text(), "hello");
+}
+
+TEST_F(MailTest, SendWithNoAnswerToGoOnNoLongerGoesDeadAndKeepsWhatWasWritten) {
+    OpenOne<PopupMailBox>("PopupMailBox");
+    ASSERT_TRUE(ui.Click("SendNew"));
+    Settle();
+    auto* write = Find<PopupWriteNewMail>();
+    ASSERT_NE(write, nullptr);
+    ASSERT_TRUE(ui.Type("Whom", "Astrid"));
+    ASSERT_TRUE(ui.Type("MailText", "hello"));
+    size_t sent = 0;
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        server.On("/Skarvel/SendMail.do", c.answer);
+        ASSERT_TRUE(ui.Click("PopupWriteNewMail/Window/Send"));
+        Settle();
+        EXPECT_EQ(Count("SendMail.do"), ++sent) << "each press sends";
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        ASSERT_EQ(Find<PopupWriteNewMail>(), write);
+        EXPECT_EQ(write->mailText->text(), "hello");
+    }
+    server.On("/Skarvel/SendMail.do", engine::testing::TestResponse::Json(R"({"Success":"true"})"));
+    ASSERT_TRUE(ui.Click("PopupWriteNewMail/Window/Send"));
+    Settle();
+    EXPECT_EQ(Count("SendMail.do"), sent + 1);
+    EXPECT_EQ(Find<PopupWriteNewMail>(), nullptr);
 }
 
 TEST_F(MailTest, ClaimingOneRewardAndAllReloadTheRewardPageAfterTheAnswer) {

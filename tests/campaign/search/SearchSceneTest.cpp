@@ -19,6 +19,7 @@
 #include "model/config/Preferences.h"
 #include "model/shop/RuntimeOfferLot.h"
 #include "tests/cards/screens/CardScreensFixture.h"
+#include "tests/support/BrokenAnswers.h"
 #include "tests/support/UiDriver.h"
 
 namespace search_test {
@@ -290,6 +291,25 @@ TEST_F(SearchSceneTest, TheOfferButtonFollowsTheRegionsStock) {
     Kestrune::OfferHooks::OfferIsBought(43);
     EXPECT_FALSE(screen->OfferButton->gameObject()->activeSelf());
     Kestrune::OfferHooks::ShowOffer.Reset();
+}
+
+TEST_F(SearchSceneTest, AStepWithNoAnswerToGoOnNoLongerLeavesThePanelLockedAndTheDigLooping) {
+    Show(location);
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        server.On(kSearch, c.answer);
+        ASSERT_TRUE(ui.Click("SearchScene/SearchButton"));
+        ASSERT_TRUE(StepUntilIdle());
+        app.Advance(3);
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        EXPECT_TRUE(PanelInteractable());
+        EXPECT_EQ(ui.WhyNotClickable(ui.Find("SearchScene/SearchButton")), "");
+        EXPECT_EQ(Progress(), "33%");
+    }
+    // The next press goes through as usual.
+    Search(Step(2, 3));
+    EXPECT_EQ(Progress(), "67%");
+    EXPECT_TRUE(PanelInteractable());
 }
 
 }  // namespace

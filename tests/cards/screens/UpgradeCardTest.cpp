@@ -8,6 +8,7 @@
 #include "cards/PopupFullCardInfo.h"
 #include "cards/UpgradeCard.h"
 #include "tests/cards/screens/CardScreensFixture.h"
+#include "tests/support/BrokenAnswers.h"
 
 namespace card_screens_test {
 namespace {
@@ -192,6 +193,26 @@ TEST_F(UpgradeTabTest, HidingTheTabOrClosingThePopupUndoesThePreview) {
     ASSERT_EQ(Effective(*card, "LEVEL"), 6);
     popup->Close();
     EXPECT_EQ(Effective(*card, "LEVEL"), 4);
+}
+
+TEST_F(UpgradeTabTest, AnUpgradeWithNoAnswerToGoOnNoLongerLeavesThePreviewShownAsApplied) {
+    UpgradeCard* tab = OpenTab(100, 0);
+    auto money = (*ThePlayer().namedResources.Find("Money"))->AmountStat();
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        server.On("/Skarvel//api/ImproveCard", c.answer);
+        tab->LevelSlider->SetValue(5);
+        ASSERT_EQ(Effective(*card, "LEVEL"), 5);
+        ASSERT_TRUE(ui.Click(tab->UpgradeButton->gameObject()));
+        ASSERT_TRUE(StepUntilIdle());
+        app.Advance(1);
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        EXPECT_EQ(Effective(*card, "LEVEL"), 4);
+        EXPECT_EQ(Effective(*card, "ATTACK"), 120);
+        EXPECT_EQ(money->EffectiveValue(), money->BaseValue()) << "no gold shown as spent";
+        EXPECT_EQ(tab->LevelSlider->value(), tab->LevelSlider->minValue());
+        EXPECT_EQ(ui.WhyNotClickable(tab->PlusButton->gameObject()), "");
+    }
 }
 
 }  // namespace

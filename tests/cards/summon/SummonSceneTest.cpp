@@ -10,6 +10,7 @@
 #include "core/net/IOManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/cards/summon/SummonFixture.h"
+#include "tests/support/BrokenAnswers.h"
 #include "widgets/UI_ResourceIcon.h"
 
 namespace summon_test {
@@ -165,6 +166,24 @@ TEST_F(SummonTest, TheRewardIconsAppearOneAfterAnother) {
     EXPECT_FLOAT_EQ(alpha(3), 0) << "the fourth starts at 0.9 s";
     app.Advance(1.0);
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(alpha(i), 1) << i;
+}
+
+TEST_F(SummonTest, ASummonWithNoAnswerToGoOnNoLongerLeavesTheSceneWithoutAButton) {
+    SummoneScene* scene = OpenSummons(kTwoTypes);
+    ASSERT_TRUE(scene);
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        server.On("/Skarvel/api/Recruitment", c.answer);
+        ASSERT_TRUE(ui.Click(Rows(scene)[2]->gameObject()));
+        ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemOneButton->gameObject()));
+        ASSERT_TRUE(StepUntilIdle());
+        app.Advance(1);
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        EXPECT_EQ(OpenPopup("PopupSummonReward"), nullptr);
+        EXPECT_EQ(ui.WhyNotClickable(scene->HomeButton->gameObject()), "");
+        EXPECT_EQ(ui.WhyNotClickable(scene->InfoPanel->BuyForItemOneButton->gameObject()), "");
+        ASSERT_TRUE(ui.Click(scene->InfoPanel->CloseButton->gameObject()));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/login/PopupLogin.h"
 #include "engine/crypto/TextEncoding.h"
 #include "tests/core/login/LoginFixture.h"
+#include "tests/support/BrokenAnswers.h"
 
 namespace login_test {
 namespace {
@@ -148,6 +149,21 @@ TEST_F(LoginTest, AnAnswerThatIsNoLoginAnswerLeavesTheSessionAlone) {
     Settle();
     EXPECT_EQ(ThePlayer().SessionId, "kept");
     EXPECT_FALSE(ThePlayer().isLoggedIn);
+}
+
+TEST_F(LoginTest, AStartUpLoginWithNoAnswerToGoOnNoLongerLeavesLoadingWithNothingToPress) {
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        server.On(kLoginPath, c.answer);
+        Handler().LoginSender(std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FAST));
+        Settle();
+        auto alerts = Shown<PopupOneButton>();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(ui.WhyNotClickable(alerts.front()->button->gameObject()), "");
+        EXPECT_FALSE(ThePlayer().isLoggedIn);
+        alerts.front()->Close();
+        app.Advance(1);
+    }
 }
 
 }  // namespace

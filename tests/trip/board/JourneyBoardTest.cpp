@@ -20,6 +20,7 @@
 #include "trip/JourneyScene.h"
 #include "trip/ShipList.h"
 #include "trip/TripRegion.h"
+#include "tests/support/BrokenAnswers.h"
 #include "tests/support/UiDriver.h"
 #include "trip/TripBoardParts.h"
 #include "trip/TripHero.h"
@@ -37,6 +38,7 @@ class JourneyBoardTest : public player_test::SampleSessionTest {
 protected:
     static void SetUpTestSuite() {
         SampleSessionTest::SetUpTestSuite();
+        faults = new engine::testing::TestGameServer();
         Kestrune::RegisterCoreTemplates();
         Kestrune::RegisterWidgets();
         Kestrune::RegisterCampaign();
@@ -82,6 +84,14 @@ protected:
     bool Until(const std::function<bool()>& pred) { return app.RunUntilLoopback(pred, 20000); }
     bool Unlocked() { return Board()->dice->blockRayCasts && !Board()->landingPending(); }
     void SetEndurance(int value) { (*ThePlayer().namedStats.Find("ENDURANCE"))->SetBaseValue(value); }
+    static void TearDownTestSuite() {
+        SampleSessionTest::TearDownTestSuite();
+        delete faults;
+        faults = nullptr;
+    }
+
+    // A server whose answers a test sets, outliving every app of the suite.
+    static inline engine::testing::TestGameServer* faults = nullptr;
 };
 
 TEST_F(JourneyBoardTest, TheEntryDownloadsTheBoardAndARollWalksToTheAnsweredCell) {
@@ -242,6 +252,60 @@ TEST_F(JourneyBoardTest, ARollAnswerWithoutACellIsAFailureAndOneWithoutAThrowLan
     EXPECT_EQ(board->_heroManager->CurrentTile, 0);  // no walk
 }
 
+TEST_F(JourneyBoardTest, ARollWithNoAnswerToGoOnNoLongerLeavesTheBoardHiddenAndLocked) {
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(Until([&] { return Unlocked(); }));
+    SetEndurance(5);
+    engine::testing::UiDriver ui(app);
+    const std::string sampleAddress = Kestrune::IOManager::server();
+    Kestrune::IOManager::SetServer(faults->baseUrl() + "/Skarvel/");
+    const std::string roll = "/Skarvel//api/TripRoll";
+    auto alert = [] {
+        for (PopupOneButton* p : engine::FindObjectsOfType<PopupOneButton>())
+            if (!p->IsClosed()) return p;
+        return static_cast<PopupOneButton*>(nullptr);
+    };
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        faults->On(roll, c.answer);
+        board->dice->Tap();
+        EXPECT_FALSE(board->dice->blockRayCasts);
+        // The alert, when there is one, is seen above the board; once it goes the board is back.
+        ASSERT_TRUE(Until([&] { return Unlocked() || alert() != nullptr; }));
+        app.Advance(1);
+        EXPECT_TRUE(board->GetCanvas()->gameObject()->activeSelf());
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        ASSERT_TRUE(Until([&] { return Unlocked(); }));
+        EXPECT_EQ(board->_heroManager->CurrentTile, 0);
+    }
+    // No connection: the reconnect alert shows above the locked board, and its resend brings the
+    // answer that gives the board back.
+    faults->On(roll, engine::testing::TestResponse::Dropped());
+    board->dice->Tap();
+    ASSERT_TRUE(Until([&] { return alert() != nullptr; }));
+    app.Advance(1);
+    EXPECT_FALSE(Unlocked());
+    faults->On(roll, engine::testing::TestResponse::Json(R"({"Success":"false"})"));
+    ASSERT_TRUE(ui.Click(alert()->button->gameObject()));
+    ASSERT_TRUE(Until([&] { return Unlocked(); }));
+    // The same for the landings a roll can lead to: a box and a portal.
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [path, cell] : {std::pair{"/Skarvel//api/TripObtainBox", 2}, std::pair{"/Skarvel//api/TripApplyPortal", 5}}) {
+            SCOPED_TRACE(path);
+            faults->On(path, c.answer);
+            board->ActionTileHandler(board->_currentLocation->Cells[cell]);
+            EXPECT_TRUE(board->landingPending());
+            ASSERT_TRUE(Until([&] { return Unlocked() || alert() != nullptr; }));
+            ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+            ASSERT_TRUE(Until([&] { return Unlocked(); }));
+        }
+    }
+    Kestrune::IOManager::SetServer(sampleAddress);
+    EXPECT_EQ(StoredBoard()["PlayerSteps"].to_number<int64_t>(), 0);
+}
+
 TEST_F(JourneyBoardTest, TheRegionPopupsRowsShowProgressAndLocksAndAnOpenRowEntersTheBoard) {
     JourneySceneScript* board = Enter();  // any scene to open the popup on
     ASSERT_TRUE(board);
@@ -331,6 +395,26 @@ TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {
     app.Step();
     auto* countdown = refresh->Ship->GetComponent<BackTimer>();
     ASSERT_TRUE(Until([&] { return countdown->TimerText->text == "1h.5m.2s."; }));  // one second off at once
+}
+
+TEST_F(JourneyBoardTest, AShipListWithNoAnswerToGoOnNoLongerStaysUnseenOverTheScreen) {
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    engine::testing::UiDriver ui(app);
+    const std::string sampleAddress = Kestrune::IOManager::server();
+    Kestrune::IOManager::SetServer(faults->baseUrl() + "/Skarvel/");
+    for (const auto& c : engine::testing::BrokenAnswers()) {
+        SCOPED_TRACE(c.name);
+        faults->On("/Skarvel/EnterJourney.do", c.answer);
+        PopupShip* opened = nullptr;
+        board->OpenPopup<PopupShip>("PopupShip", [&](PopupShip* p) { opened = p; });
+        ASSERT_TRUE(Until([&] { return opened != nullptr; }));
+        engine::Ref<PopupShip> ships(opened);
+        ASSERT_TRUE(Until([&] { return !ships || ships->IsClosed(); }));
+        ASSERT_TRUE(engine::testing::AlertsLeadOn(app, ui));
+        for (int i = 0; i < 40; ++i) app.Step();
+    }
+    Kestrune::IOManager::SetServer(sampleAddress);
 }
 
 }  // namespace
