@@ -58,7 +58,11 @@ bool DataFolder::WritePrivateText(const std::filesystem::path& relative, std::st
     return Write(relative, text, 0600);
 }
 
-bool DataFolder::Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode) {
+bool DataFolder::WriteCacheText(const std::filesystem::path& relative, std::string_view text) {
+    return Write(relative, text, 0666, false);
+}
+
+bool DataFolder::Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode, bool sync) {
     auto full = Resolve(relative, "write");
     if (!full) return false;
     if (!relative.has_filename()) {
@@ -67,7 +71,7 @@ bool DataFolder::Write(const std::filesystem::path& relative, std::string_view t
     }
     std::string error;
     if (storage_io::CreateFolders(full->parent_path(), 0777, error) &&
-        storage_io::WriteFileAtomically(*full, text, mode, error))
+        storage_io::WriteFileAtomically(*full, text, mode, error, sync))
         return true;
     Log::Write("DataFolder: " + error);
     return false;

@@ -32,6 +32,9 @@ public:
     // WriteText for a secret (a device id, a server's accounts): the new file is readable and
     // writable by its owner only (0600), whatever mode the file it replaces had.
     bool WritePrivateText(const std::filesystem::path& relative, std::string_view text);
+    // WriteText for what can be fetched again (a download cache): not synced to the disk, so a
+    // download does not wait on it; after a power cut the file may be gone, empty or cut short.
+    bool WriteCacheText(const std::filesystem::path& relative, std::string_view text);
 
     // The whole file; nullopt when it is missing (silently), unreadable or the path is refused (logged).
     std::optional<std::string> ReadText(const std::filesystem::path& relative) const;
@@ -42,7 +45,7 @@ public:
     std::optional<std::filesystem::path> FullPath(const std::filesystem::path& relative) const;
 
 private:
-    bool Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode);
+    bool Write(const std::filesystem::path& relative, std::string_view text, ::mode_t mode, bool sync = true);
     std::optional<std::filesystem::path> Resolve(const std::filesystem::path& relative,
                                                  std::string_view action) const;
 
