@@ -173,7 +173,6 @@ namespace {
         return true;
     }
     switch (s.kind) {
-        case Kind::LocalMove: AsTransform(o)->localPosition = Lerp3(s, Eased(s, t)); return true;
         case Kind::LocalMoveX: AsTransform(o)->localPosition.x = Lerp(s.from[0], s.to[0], Eased(s, t)); return true;
         case Kind::LocalMoveY: AsTransform(o)->localPosition.y = Lerp(s.from[0], s.to[0], Eased(s, t)); return true;
         case Kind::Scale: AsTransform(o)->localScale = Lerp3(s, Eased(s, t)); return true;
@@ -264,7 +263,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     stepping_ = true;
     ObjectRuntime& rt = ObjectRuntime::Current();
     const size_t n = slots_.size();  // tweens made while stepping wait for the next frame
-    for (size_t i = StepSimple(0, n, deltaTime, unscaledDeltaTime); i < n; i = StepSimple(i + 1, n, deltaTime, unscaledDeltaTime)) {
+    for (size_t i = StepSimple(0, n, deltaTime, unscaledDeltaTime); i < n;
+         i = StepSimple(i + 1, n, deltaTime, unscaledDeltaTime)) {
         Slot& s = slots_[i];
         const double step = (s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime;
         if ((s.flags & kFastMask) == kFastWant) {
