@@ -19,6 +19,7 @@
 #include "cards/CardFull_UI.h"
 #include "cards/CardsSubsystem.h"
 #include "core/controller/CoreTemplates.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
@@ -171,6 +172,7 @@ BENCHMARK(InstantiateEach)->Name("instantiate_each")->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Log::SetSink([](std::string_view) {});  // the game's debug lines are not part of the figures
     return bench::RunAndPrintRatios(argc, argv, {{"fill_pooled", "instantiate_each", 0},
                                                  {"fill_first", "instantiate_each", 0},
                                                  {"reserve_pooled", "instantiate_each", 0}});

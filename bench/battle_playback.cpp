@@ -5,7 +5,7 @@
 //     combo, so the busiest frames (several tweens per view) are among those measured. The
 //     frame loop's empty frame on the same world is the reference beside it.
 //   - a 1 MB battle log read into its records, against boost::json::parse of the same bytes
-//     (at most twice as long, as for every answer the client decodes).
+//     (at most half as long).
 #include <benchmark/benchmark.h>
 
 #include <boost/json/parse.hpp>
@@ -230,6 +230,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("log_records", log_records)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("log_boost_json_parse", log_boost_json_parse)->Unit(benchmark::kMillisecond);
     return bench::RunAndPrintRatios(argc, argv,
-                                    {{"playback", "empty_frame", 0}, {"log_records", "log_boost_json_parse", 2.0}},
+                                    {{"playback", "empty_frame", 0}, {"log_records", "log_boost_json_parse", 0.5}},
                                     {{"playback", 16.7}});
 }

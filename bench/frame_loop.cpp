@@ -1,6 +1,6 @@
 // One frame of 10,000 active objects, each with one trivial behaviour, against a plain loop making
 // the same virtual Update calls over a vector of the same behaviours. The frame should cost at
-// most 3x the plain loop.
+// most 1.1x the plain loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,5 +61,5 @@ void Plain(benchmark::State& state) {
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("frame", Frame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("plain", Plain)->Unit(benchmark::kMicrosecond);
-    return bench::RunAndPrintRatios(argc, argv, {{"frame", "plain", 3}});
+    return bench::RunAndPrintRatios(argc, argv, {{"frame", "plain", 1.1}});
 }

@@ -1,5 +1,6 @@
 // Decoding static data into records, against parsing the same bytes alone.
-// Target: the whole decode (parse included) takes at most twice as long as boost::json::parse.
+// Target: the whole decode (parse included) takes no longer than boost::json::parse into a
+// monotonic resource, the fastest way to hold the same document in Boost.JSON.
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("records", Records)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("boost_json_parse", BoostJsonParse)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("boost_json_parse_monotonic", BoostJsonParseMonotonic)->Unit(benchmark::kMillisecond);
-    std::vector<bench::Ratio> ratios{{"records", "boost_json_parse", 2.0}, {"records", "boost_json_parse_monotonic", 0}};
+    std::vector<bench::Ratio> ratios{{"records", "boost_json_parse_monotonic", 1.0}, {"records", "boost_json_parse", 0}};
 #ifdef KESTRUNE_HAVE_SIMDJSON
     benchmark::RegisterBenchmark("simdjson_dom", SimdjsonDom)->Unit(benchmark::kMillisecond);
     ratios.push_back({"records", "simdjson_dom", 0});

@@ -12,6 +12,7 @@
 #include "bench/BenchRatio.h"
 #include "engine/json/Reader.h"
 #include "engine/json/Writer.h"
+#include "engine/log/Log.h"
 #include "model/player/Player.h"
 #include "model/shop/LoginOfferRuntime.h"
 #include "records/PlayerRecords.h"
@@ -94,6 +95,7 @@ void Decode(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Log::SetSink([](std::string_view) {});  // the game's debug lines are not part of the figures
     std::printf("player block: %zu bytes, %d stats, %d login offers\n", Document().size(), kStats, kOffers);
     benchmark::RegisterBenchmark("refresh_new", RefreshNew)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("refresh_held", RefreshHeld)->Unit(benchmark::kMillisecond);

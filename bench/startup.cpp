@@ -11,7 +11,8 @@
 //
 // The same two starts run again with every answer of the sample server held back 100 ms, as over
 // a phone network, and are set against their floor: the longest chain of exchanges that start-up
-// makes wait for one another, times 100 ms. That chain, in order (each waits for the one before):
+// makes wait for one another, times 100 ms; each start should take at most 1.1x its floor. That
+// chain, in order (each waits for the one before):
 //   1. the nine static-data GETs, all in flight together (the start waits for the last);
 //   2. "api/PreLogin" (not for a returning player with a stored login): after the static data;
 //   3. the bundle manifest GET: after the player is known to be new or returning;
@@ -54,6 +55,7 @@ constexpr double kFrame = 1.0 / 30;
 
 constexpr int kLatencyMs = 100;
 constexpr int kSizeQueriesInFlight = 10;
+constexpr double kFloorTarget = 1.1;  // a start against its floor, at most
 
 struct StartFigures {
     double total = 0, network = 0;
@@ -193,11 +195,13 @@ void Report(benchmark::State& state, const StartFigures& sum, int runs, int late
     const double floor = chain * latencyMs / 1000.0;
     state.counters["floor_ms"] = 1000 * floor;
     state.counters["chain"] = chain;
-    char line[200];
+    const double ratio = sum.total / runs / floor;
+    char line[300];
     std::snprintf(line, sizeof line,
                   "%s player at %d ms per exchange: total %.2f s, floor %.2f s (%d exchanges in the longest chain, "
-                  "%d made)",
-                  newPlayer ? "new" : "returning", latencyMs, sum.total / runs, floor, chain, sum.exchanges / runs);
+                  "%d made): %.2fx (target <= %gx%s)",
+                  newPlayer ? "new" : "returning", latencyMs, sum.total / runs, floor, chain, sum.exchanges / runs, ratio,
+                  kFloorTarget, ratio <= kFloorTarget ? "" : ", MISSED");
     Summaries().push_back(line);
 }
 

@@ -1,10 +1,12 @@
 // The trip board's navigation at scene start and per walk: building the mesh of a 60-cell board
 // from its tile colliders, and planning a 6-tile walk (six waypoint-to-waypoint paths). Each is
-// printed against the 16.7 ms frame budget of 60 frames per second.
+// printed, in CPU time, against the 16.7 ms frame budget of 60 frames per second; building the
+// mesh on the frame should take at most a quarter of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/BenchRatio.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kCells = 60;
 constexpr int kLayer = 8;
 constexpr double kFrameBudget = 1.0 / 60;
+constexpr double kBuildShare = 0.25;  // of a frame, for building the mesh on the frame
 
 // A winding board: rows of ten 2 m tiles, each row joined to the next at alternating ends.
 struct BoardWorld {
@@ -80,9 +83,13 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            double seconds = run.real_accumulated_time / double(run.iterations);
-            std::printf("budget %s: %.3f ms of the 16.7 ms frame (%.1f%%)\n", run.run_name.function_name.c_str(),
-                        seconds * 1e3, 100 * seconds / kFrameBudget);
+            const std::string& name = run.run_name.function_name;
+            const double share = run.cpu_accumulated_time / double(run.iterations) / kFrameBudget;
+            std::printf("budget %s: %.3f ms CPU of the 16.7 ms frame (%.1f%%", name.c_str(), share * kFrameBudget * 1e3,
+                        100 * share);
+            if (name == "build_board_mesh")
+                std::printf(", target <= %g%%%s", 100 * kBuildShare, share <= kBuildShare ? "" : ", MISSED");
+            std::printf(")\n");
         }
     }
 };

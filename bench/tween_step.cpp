@@ -1,5 +1,5 @@
 // One frame of 10,000 running tweens (local moves with the default ease) against a plain loop
-// doing the same interpolation over the same transforms. The tweens should cost at most 4x.
+// doing the same interpolation over the same transforms. The tweens should cost at most 1.5x.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -75,4 +75,4 @@ void plain(benchmark::State& state) {
 BENCHMARK(tweens);
 BENCHMARK(plain);
 
-int main(int argc, char** argv) { return bench::RunAndPrintRatios(argc, argv, {{"tweens", "plain", 4}}); }
+int main(int argc, char** argv) { return bench::RunAndPrintRatios(argc, argv, {{"tweens", "plain", 1.5}}); }

@@ -54,7 +54,8 @@ std::optional<std::string> AssetBundleCache::Read(std::string_view name, const H
 
 bool AssetBundleCache::Store(std::string_view name, const Hash128& hash, std::string_view bytes) {
     auto file = FileOf(name, hash);
-    return file && folder_.WriteText(*file, bytes);
+    // Unsynced: a file a power cut damaged fails to decode, is removed and is downloaded again.
+    return file && folder_.WriteCacheText(*file, bytes);
 }
 
 void AssetBundleCache::Remove(std::string_view name, const Hash128& hash) {

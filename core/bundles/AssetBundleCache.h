@@ -2,7 +2,8 @@
 // The local bundle cache: one file per bundle name and version, "bundles/<name>@<hash>" in the
 // data folder ('@' never occurs in a bundle name, so names and versions cannot be confused).
 // Names are checked again here; a refused name is never cached. Writes replace whole files
-// (a crash leaves the old version or the new one). Main loop only.
+// (a crash of the client leaves the old version or the new one; they are not synced to the disk,
+// so a power cut may damage one, which then reads as no bundle and is fetched again). Main loop only.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -55,6 +55,9 @@ public:
     Object* Resolve(uint32_t slot, uint32_t generation) const {
         return slot < table_.size() && table_[slot].generation == generation ? table_[slot].ptr : nullptr;
     }
+    // Resolve for a loop over many handles that creates and destroys nothing meanwhile: the table
+    // is read once, where the compiler could not prove that the loop leaves it alone.
+    class Resolver;
     void QueueDestroy(Object* o);
     void RefreshLifecycle(Behaviour* b);  // brings hooks in line with active and enabled state
     void OnHierarchyActiveChanged(GameObject* go);
@@ -83,6 +86,18 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     int constructionDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingLifecycle_;
+};
+
+class ObjectRuntime::Resolver {
+public:
+    explicit Resolver(const ObjectRuntime& rt) : table_(rt.table_.data()), size_(rt.table_.size()) {}
+    Object* operator()(uint32_t slot, uint32_t generation) const {
+        return slot < size_ && table_[slot].generation == generation ? table_[slot].ptr : nullptr;
+    }
+
+private:
+    const Slot* table_;
+    size_t size_;
 };
 
 }  // namespace engine

@@ -57,6 +57,14 @@ bool DataFolder::CreateFolder(const std::filesystem::path& relative) {
 }
 
 bool DataFolder::WriteText(const std::filesystem::path& relative, std::string_view text) {
+    return Write(relative, text, true);
+}
+
+bool DataFolder::WriteCacheText(const std::filesystem::path& relative, std::string_view text) {
+    return Write(relative, text, false);
+}
+
+bool DataFolder::Write(const std::filesystem::path& relative, std::string_view text, bool sync) {
     auto full = Resolve(relative, "write");
     if (!full) return false;
     if (!relative.has_filename()) {
@@ -65,7 +73,7 @@ bool DataFolder::WriteText(const std::filesystem::path& relative, std::string_vi
     }
     std::string error;
     if (storage_io::CreateFolders(full->parent_path(), kFolderMode, error) &&
-        storage_io::WriteFileAtomically(*full, text, kFileMode, error))
+        storage_io::WriteFileAtomically(*full, text, kFileMode, error, sync))
         return true;
     Log::Write("DataFolder: " + error);
     return false;

@@ -33,6 +33,9 @@ public:
     // Removes the temporaries that writers killed mid-write left anywhere in the folder (logged
     // when there were any). Once at start; a write in flight on another thread is left alone.
     void RemoveStaleTemporaries();
+    // WriteText for what can be fetched again (a download cache): not synced to the disk, so a
+    // download does not wait on it; after a power cut the file may be gone, empty or cut short.
+    bool WriteCacheText(const std::filesystem::path& relative, std::string_view text);
 
     // The whole file; nullopt when it is missing (silently), unreadable or the path is refused (logged).
     std::optional<std::string> ReadText(const std::filesystem::path& relative) const;
@@ -43,6 +46,7 @@ public:
     std::optional<std::filesystem::path> FullPath(const std::filesystem::path& relative) const;
 
 private:
+    bool Write(const std::filesystem::path& relative, std::string_view text, bool sync);
     std::optional<std::filesystem::path> Resolve(const std::filesystem::path& relative,
                                                  std::string_view action) const;
 

@@ -95,14 +95,14 @@ void SyncFolder(const std::filesystem::path& dir) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data, ::mode_t mode,
-                         std::string& error) {
+                         std::string& error, bool sync) {
     std::filesystem::path tmp;
     int fd = CreateTemporary(file, mode, tmp);
     if (fd < 0) {
         error = Describe("cannot create a temporary file for", file, errno);
         return false;
     }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data) && (!sync || ::fsync(fd) == 0);
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -117,7 +117,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
         error = Describe("cannot write", file, err);
         return false;
     }
-    SyncFolder(file.parent_path());
+    if (sync) SyncFolder(file.parent_path());
     return true;
 }
 

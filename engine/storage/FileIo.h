@@ -13,8 +13,10 @@ namespace engine::storage_io {
 // Writes `data` to a new file next to `file` (created with `mode`, less the umask), syncs it, then
 // renames it over `file` and syncs the folder: after a crash `file` holds the old or the new content,
 // never a part. The folder must exist. On failure the old file is untouched and no temporary is left.
+// Without `sync` the rename still replaces the whole file while the system runs, but a power cut
+// may leave it empty or cut short: only for data that can be fetched again.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data, ::mode_t mode,
-                         std::string& error);
+                         std::string& error, bool sync = true);
 
 enum class ReadResult { Ok, Missing, Failed };
 // Reads the whole file into `out`. Missing means the file (or a folder on its path) does not exist.

@@ -168,8 +168,11 @@ namespace {
 
 // The common simple kinds, small enough to inline into the step. False for any other kind.
 [[gnu::always_inline]] inline bool ApplySimple(TweenManager::Slot& s, Object* o, float t) {
+    if (s.kind == Kind::LocalMove) {  // the most common by far: tested before the jump table
+        AsTransform(o)->localPosition = Lerp3(s, Eased(s, t));
+        return true;
+    }
     switch (s.kind) {
-        case Kind::LocalMove: AsTransform(o)->localPosition = Lerp3(s, Eased(s, t)); return true;
         case Kind::LocalMoveX: AsTransform(o)->localPosition.x = Lerp(s.from[0], s.to[0], Eased(s, t)); return true;
         case Kind::LocalMoveY: AsTransform(o)->localPosition.y = Lerp(s.from[0], s.to[0], Eased(s, t)); return true;
         case Kind::Scale: AsTransform(o)->localScale = Lerp3(s, Eased(s, t)); return true;
@@ -235,11 +238,33 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
     }
 }
 
+// The common case: simple tweens inside their current loop whose targets live. A loop without
+// calls, so the compiler keeps the arrays it walks in registers. Returns the first slot from `i`
+// on that needs more (n when none), having left that slot untouched.
+size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime, double unscaledDeltaTime) {
+    const ObjectRuntime::Resolver resolve(ObjectRuntime::Current());
+    Slot* slots = slots_.data();
+    for (; i < n; ++i) {
+        Slot& s = slots[i];
+        if ((s.flags & kFastMask) != kFastWant || !s.target) return i;
+        const double nt = s.time + ((s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime);
+        if (!(nt < s.passEnd)) return i;  // an event may fall due
+        Object* target = resolve(uint32_t(s.target), uint32_t(s.target >> 32));
+        if (!target) return i;
+        float t = float((nt - s.passStart) * s.invDuration);
+        if (s.flags & kReverse) t = 1 - t;
+        if (!ApplySimple(s, target, t)) return i;
+        s.time = nt;
+    }
+    return n;
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     stepping_ = true;
     ObjectRuntime& rt = ObjectRuntime::Current();
     const size_t n = slots_.size();  // tweens made while stepping wait for the next frame
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = StepSimple(0, n, deltaTime, unscaledDeltaTime); i < n;
+         i = StepSimple(i + 1, n, deltaTime, unscaledDeltaTime)) {
         Slot& s = slots_[i];
         const double step = (s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime;
         if ((s.flags & kFastMask) == kFastWant) {

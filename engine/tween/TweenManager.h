@@ -128,6 +128,7 @@ private:
     // Values (TweenApply.cpp).
     void Startup(uint32_t h);
     void ApplyAt(uint32_t h, float t);  // t: linear progress of the current pass, 0..1
+    size_t StepSimple(size_t i, size_t n, double deltaTime, double unscaledDeltaTime);
     static void Apply(Slot& s, Object* target, float t, Cold* cold);
     Object* Resolve(uint64_t key) const;
     void Compact();

@@ -147,6 +147,9 @@ SampleServer::SampleServer(SampleServerOptions options) : impl_(std::make_unique
     // library's default of eight workers on a small machine would leave requests queued behind idle
     // connections; a real server is not that narrow.
     impl_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // The library writes an answer's head and body apart; without this the body can wait out the
+    // client's delayed acknowledgement (some 40 ms), which no real server adds to an exchange.
+    impl_->http.set_tcp_nodelay(true);
     impl_->http.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         WaitLatency();
         SampleServerRoutes::Post(*this, req, res);

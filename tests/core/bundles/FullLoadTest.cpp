@@ -125,6 +125,29 @@ TEST_F(FullLoadTest, MissingBundlesAreSizedAskedForAndDownloadedOneAtATime) {
     EXPECT_EQ(CountRequests(server, "GET", cached.name), 0u);
 }
 
+// Cached bundles are not synced to the disk; one a power cut left cut short must be fetched again.
+TEST_F(FullLoadTest, CachedBundleCutShortIsRemovedAndDownloadedAgain) {
+    TestBundle whole = MakeBundle("basepack/icons", {Sprite("gold")});
+    TestBundle cut = MakeBundle("basepack/items", {Sprite("chest_wood"), Sprite("chest_iron")});
+    ServeManifest({whole, cut});
+    Store(whole);
+    ASSERT_TRUE(Cache().Store(cut.name, cut.hash, cut.bytes.substr(0, cut.bytes.size() / 2)));
+    Serve(cut);
+
+    StartLoad();
+    ASSERT_TRUE(StepUntil([] { return OpenOneButton("PopupWithMascote") != nullptr; }));
+    ASSERT_TRUE(ui.Click("PopupWithMascote/Window/Button"));
+    ASSERT_TRUE(StepUntil([&] { return doneCalls > 0; }));
+    app.Advance(2);
+
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(CountRequests(server, "GET", cut.name), 1u);
+    EXPECT_EQ(CountRequests(server, "GET", whole.name), 0u);
+    EXPECT_EQ(Graphics().AllGraphicAssets.size(), 2u);
+    ASSERT_NE(AssetBundle::FindLoaded(cut.name), nullptr);
+    EXPECT_EQ(Cache().Read(cut.name, cut.hash), cut.bytes) << "the whole bundle replaces the damaged file";
+}
+
 TEST_F(FullLoadTest, ContentLengthAboveFourGiBIsCountedInFullAndAMissingOneAsZero) {
     TestBundle huge = MakeBundle("worlds/_base", {Sprite("portal")});
     TestBundle unsized = MakeBundle("backgrounds/_base", {Sprite("503")});

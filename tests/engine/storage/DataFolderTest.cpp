@@ -105,36 +105,41 @@ TEST(DataFolderTest, AFailedWriteReportsFailureAndLeavesNothingBehind) {
 }
 
 TEST(DataFolderTest, ReadersAndAKilledWriterOnlyEverSeeWholeFiles) {
-    TempDir dir;
-    // Different sizes, so a cut-off file shows as well as a mixed one.
-    const std::string a(1 << 20, 'a'), b(3 << 19, 'b');
-    ASSERT_TRUE(DataFolder(dir.Path()).WriteText("notifications/arenas", a));
-    storage_test::Child writer([&](storage_test::Child& self) {
-        DataFolder folder(dir.Path());
-        for (int i = 0; i < 1000000; ++i) {
-            if (!folder.WriteText("notifications/arenas", i % 2 ? a : b)) ::_exit(3);
-            self.Report(i);
+    // The cache write skips the syncs, not the rename: it must stay as whole as the other.
+    using Write = bool (DataFolder::*)(const std::filesystem::path&, std::string_view);
+    for (Write write : {&DataFolder::WriteText, &DataFolder::WriteCacheText}) {
+        SCOPED_TRACE(write == &DataFolder::WriteText ? "WriteText" : "WriteCacheText");
+        TempDir dir;
+        // Different sizes, so a cut-off file shows as well as a mixed one.
+        const std::string a(1 << 20, 'a'), b(3 << 19, 'b');
+        ASSERT_TRUE((DataFolder(dir.Path()).*write)("notifications/arenas", a));
+        storage_test::Child writer([&](storage_test::Child& self) {
+            DataFolder folder(dir.Path());
+            for (int i = 0; i < 1000000; ++i) {
+                if (!(folder.*write)("notifications/arenas", i % 2 ? a : b)) ::_exit(3);
+                self.Report(i);
+            }
+            storage_test::Child::Idle();
+        });
+        DataFolder reader(dir.Path());
+        int written = -1, reads = 0, n = 0;
+        while (written < 20) {
+            auto text = reader.ReadText("notifications/arenas");
+            ASSERT_TRUE(text);
+            ASSERT_TRUE(*text == a || *text == b) << "read " << text->size() << " bytes";
+            ++reads;
+            if (writer.HasReport()) {
+                ASSERT_TRUE(writer.Next(n)) << "the writer stopped";
+            }
+            written = std::max(written, n);
         }
-        storage_test::Child::Idle();
-    });
-    DataFolder reader(dir.Path());
-    int written = -1, reads = 0, n = 0;
-    while (written < 20) {
+        writer.Kill();
+        ASSERT_TRUE(WIFSIGNALED(writer.Wait()));
         auto text = reader.ReadText("notifications/arenas");
         ASSERT_TRUE(text);
-        ASSERT_TRUE(*text == a || *text == b) << "read " << text->size() << " bytes";
-        ++reads;
-        if (writer.HasReport()) {
-            ASSERT_TRUE(writer.Next(n)) << "the writer stopped";
-        }
-        written = std::max(written, n);
+        EXPECT_TRUE(*text == a || *text == b) << "left " << text->size() << " bytes";
+        EXPECT_GT(reads, 20);
     }
-    writer.Kill();
-    ASSERT_TRUE(WIFSIGNALED(writer.Wait()));
-    auto text = reader.ReadText("notifications/arenas");
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(*text == a || *text == b) << "left " << text->size() << " bytes";
-    EXPECT_GT(reads, 20);
 }
 
 }  // namespace
