@@ -44,7 +44,7 @@ void SummoneScene::Start() {
     if (SummonsFullPanel) SummonsFullPanel->alpha = 0;
     engine::Ref<SummoneScene> self(this);
     IOManager::Instance().SendNewRequest<Kestrune::SummonTypes>(
-        "api/ShowRecruitments", std::make_shared<SimpleData>(),
+        "/api/ShowRecruitments", std::make_shared<SimpleData>(),
         [self](std::shared_ptr<Kestrune::SummonTypes> answer) {
             if (!self || !answer || !ReadsTrue(answer->Success)) return;
             SummonRuntime::UpdateList(Kestrune::Player::Instance().config().summonTypes, answer->Recruitments);
@@ -122,7 +122,7 @@ void SummoneScene::DoSummon(std::shared_ptr<SummonRuntime> summon, const std::st
     request->RecruitmentType = summon->RecruitmentType;
     engine::Ref<SummoneScene> self(this);
     IOManager::Instance().SendNewRequest<Kestrune::SummonResponse>(
-        "api/Recruitment", request, [self, summon](std::shared_ptr<Kestrune::SummonResponse> answer) {
+        "/api/Recruitment", request, [self, summon](std::shared_ptr<Kestrune::SummonResponse> answer) {
             SummoneScene* scene = self.Get();
             if (!scene) return;
             if (!answer || !ReadsTrue(answer->Success)) {

@@ -95,7 +95,7 @@ TEST_F(SummonTest, ARefusedListLeavesTheListInvisible) {
 TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList) {
     SummoneScene* scene = OpenSummons(kTwoTypes);
     ASSERT_TRUE(scene);
-    server.On("/Skarvel/api/Recruitment", TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":7}],
+    server.On("/Skarvel//api/Recruitment", TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":7}],
         "SummonedRewards":[{"Type":"Card","CardTypeID":7,"Amount":{"baseValue":1}},
                            {"Type":"Card","CardTypeID":10,"Amount":{"baseValue":1}},
                            {"Type":"Money","Amount":{"baseValue":250}}]})"));
@@ -106,7 +106,7 @@ TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList
     ASSERT_TRUE(app.RunUntil([] { return OpenPopup("PopupSummonReward") != nullptr; }));
     app.Advance(2);
 
-    const auto sent = Sent("/Skarvel/api/Recruitment");
+    const auto sent = Sent("/Skarvel//api/Recruitment");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].at("ItemType").as_string(), "Premium money");
     EXPECT_EQ(sent[0].at("RecruitmentType").as_string(), "C");
@@ -139,7 +139,7 @@ TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList
 TEST_F(SummonTest, ARefusedSummonReturnsToTheListAtOnce) {
     SummoneScene* scene = OpenSummons(kTwoTypes);
     ASSERT_TRUE(scene);
-    server.On("/Skarvel/api/Recruitment", TestResponse::Json(R"({"Success":"false","Error":"Not enough gold."})"));
+    server.On("/Skarvel//api/Recruitment", TestResponse::Json(R"({"Success":"false","Error":"Not enough gold."})"));
     ASSERT_TRUE(ui.Click(Rows(scene)[2]->gameObject()));
     ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemOneButton->gameObject()));
     ASSERT_TRUE(StepUntilIdle());
