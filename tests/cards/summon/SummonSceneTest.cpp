@@ -60,7 +60,7 @@ TEST_F(SummonTest, OpeningANewTypeRemovesEveryCopyOfItsIdFromTheFileOnce) {
     EXPECT_FALSE(std::filesystem::exists(ActivityFile(app)));
 }
 
-TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
+TEST_F(SummonTest, EachAnswerUpdatesPricesDropsWithdrawnTypesAndKeepsTheListedOrder) {
     auto& types = Config().summonTypes;
     Kestrune::SummonTypes first, second;
     first.Recruitments = {Kestrune::SummonData{}, Kestrune::SummonData{}, Kestrune::SummonData{}};
@@ -80,9 +80,9 @@ TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
     second.Recruitments[1].Prices = {Kestrune::ResourceData{{300, 300, 1000, 0, "Amount"}, 0, "Money"}};
     Kestrune::SummonRuntime::UpdateList(types, second.Recruitments);
     ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0]->RecruitmentType, "C");
-    EXPECT_EQ(types[1], heldA) << "a type still offered is the same object, updated";
-    EXPECT_EQ(types[1]->Prices.at(0)->Amount(), 300);
+    EXPECT_EQ(types[0], heldA) << "a type still offered is the same object, updated, in its place";
+    EXPECT_EQ(types[0]->Prices.at(0)->Amount(), 300);
+    EXPECT_EQ(types[1]->RecruitmentType, "C") << "a new type is appended";
 }
 
 TEST_F(SummonTest, ARefusedListLeavesTheListInvisible) {
