@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "cards/PopupSummonReward.h"
+#include "core/hooks/OfferHooks.h"
 #include "core/net/IOManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/cards/summon/SummonFixture.h"
@@ -16,6 +17,7 @@ namespace summon_test {
 namespace {
 
 using card_screens_test::kHero;
+using card_screens_test::kOther;
 
 const std::string kTwoTypes = ListJson({TypeJson(1, "A", {{"Money", 500}}), TypeJson(2, "B", {{"Money", 900}}),
                                         TypeJson(3, "C", {{"Money", 100}, {"Premium money", 20}})});
@@ -165,6 +167,42 @@ TEST_F(SummonTest, TheRewardIconsAppearOneAfterAnother) {
     EXPECT_FLOAT_EQ(alpha(3), 0) << "the fourth starts at 0.9 s";
     app.Advance(1.0);
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(alpha(i), 1) << i;
+}
+
+// The offer for a found card is asked once the summon's rewards are closed, only for a card type
+// the player held neither in reserve nor in stash before.
+TEST_F(SummonTest, ASummonYieldingANewCardAsksForTheFoundCardOffer) {
+    Own(1, kHero);
+    std::vector<std::string> asked;
+    Kestrune::OfferHooks::AskOffer.Install(
+        [&](const std::string& tag, Kestrune::OfferHooks::LotForPlayer) { asked.push_back(tag); });
+    SummoneScene* scene = OpenSummons(kTwoTypes);
+    ASSERT_TRUE(scene);
+    const struct {
+        int cardType;
+        size_t asks;
+    } cases[] = {{kHero, 0}, {kOther, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardType);
+        asked.clear();
+        server.On("/Skarvel//api/Recruitment",
+                  TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":)" + std::to_string(c.cardType) +
+                                     R"(}],"SummonedRewards":[]})"));
+        ASSERT_TRUE(ui.Click(Rows(scene)[0]->gameObject()));
+        ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemTwoButton->gameObject()));
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_TRUE(app.RunUntil([] { return OpenPopup("PopupSummonReward") != nullptr; }));
+        app.Advance(2);
+        EXPECT_TRUE(asked.empty()) << "not over the rewards";
+        auto* popup = dynamic_cast<PopupSummonReward*>(OpenPopup("PopupSummonReward"));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(ui.Click(popup->OkButton->gameObject()));
+        app.Advance(1);
+        EXPECT_EQ(asked.size(), c.asks);
+        if (!asked.empty()) EXPECT_EQ(asked[0], "cardFoundBooster");
+        app.Advance(scene->CardsAmount + 3);
+    }
+    Kestrune::OfferHooks::AskOffer.Reset();
 }
 
 }  // namespace
