@@ -223,12 +223,40 @@ TEST_F(MailTest, PlayerMarkupInMailsShowsAsTyped) {
     EXPECT_EQ(Find<MailInbox>()->openMail->mailFullText->VisibleText(), "<size=200>click</size>");
 }
 
-TEST_F(MailTest, ClosingTheMailboxRefreshesThePlayer) {
-    OpenOne<PopupMailBox>("PopupMailBox");
-    const size_t before = Count("api/GetPlayer");
-    ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
-    Settle();
-    EXPECT_EQ(Count("api/GetPlayer"), before + 1);
+TEST_F(MailTest, ClosingTheMailboxOrLeavingTheSceneUnderItRefreshesThePlayerOnce) {
+    for (bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "scene left");
+        OpenOne<PopupMailBox>("PopupMailBox");
+        const size_t before = Count("api/GetPlayer");
+        if (close) {
+            ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
+        } else {
+            Kestrune::GameController::Instance().LoadScene("City");
+        }
+        Settle();
+        EXPECT_EQ(Find<PopupMailBox>(), nullptr);
+        EXPECT_EQ(Count("api/GetPlayer"), before + 1);
+    }
+}
+
+TEST_F(MailTest, AMailAnsweredWithTrueInAnyCaseIsSentAndClosesItsPopup) {
+    for (const char* success : {"True", " true "}) {
+        SCOPED_TRACE(success);
+        server.On("/Skarvel/SendMail.do",
+                  engine::testing::TestResponse::Json(std::string(R"({"Success":")") + success + R"("})"));
+        OpenOne<PopupMailBox>("PopupMailBox");
+        ASSERT_TRUE(ui.Click("SendNew"));
+        Settle();
+        auto* write = Find<PopupWriteNewMail>();
+        ASSERT_NE(write, nullptr);
+        ASSERT_TRUE(ui.Type("Whom", "Hakon"));
+        ASSERT_TRUE(ui.Type("MailText", "hello"));
+        ASSERT_TRUE(ui.Click("PopupWriteNewMail/Window/Send"));
+        Settle();
+        EXPECT_EQ(Find<PopupWriteNewMail>(), nullptr);
+        ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
+        Settle();
+    }
 }
 
 }  // namespace
