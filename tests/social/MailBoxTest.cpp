@@ -65,6 +65,22 @@ TEST_F(MailTest, TheFourTabsListTheirMailsWithCountersAndTheRewardPageItsClaimAl
     EXPECT_FALSE(rewards->GetAllTheRewards->gameObject()->activeSelf());
 }
 
+TEST_F(MailTest, AnInboxWhoseMailIdIsNotANumberShowsNoRowsAndKeepsItsCounters) {
+    SetLists(List({Mail{.id = "8", .header = "New"}}, 1), List({}), List({}), List({}));
+    OpenOne<PopupMailBox>("PopupMailBox");
+    auto* inbox = Find<MailInbox>();
+    ASSERT_EQ(inbox->InboxBower->text, "1");
+    SetLists(List({Mail{.id = "9", .header = "Newer"}, Mail{.id = "x7", .header = "Odd"}}, 2),
+             List({}), List({Mail{.id = "21", .header = "Festival"}}), List({}));
+    ASSERT_TRUE(ui.Click("Sent"));
+    Settle();
+    ASSERT_TRUE(ui.Click("Inbox"));
+    Settle();
+    EXPECT_TRUE(Rows<MailInbox>().empty());
+    EXPECT_EQ(inbox->InboxBower->text, "1");
+    EXPECT_EQ(inbox->NewsBower->text, "0");
+}
+
 TEST_F(MailTest, OpeningAnUnreadMailMarksItOnceAndLowersTheCounter) {
     SetLists(List({Mail{.id = "4", .header = "Unread"}}, 1), List({}), List({}), List({}));
     OpenOne<PopupMailBox>("PopupMailBox");
