@@ -231,7 +231,7 @@ void PopupEventLeadboard::ShowLeadBoard() {
         auto* tap = view->gameObject()->AddComponent<engine::Button>();
         const int id = member.MemberID;
         const std::string name = member.MemberName;
-        tap->onClick.AddListener([id, name] { OpenOtherPlayerProfile(id, name); });
+        tap->onClick.AddListener([id, name] { OpenOtherPlayerProfile(id, name, {.onlyOnSuccess = true}); });
         if (member.MemberID == me) {
             if (own) own->SetSelected(false);
             view->SetSelected(true);

@@ -152,7 +152,8 @@ void Tourney::ShowMembers(const std::vector<TourneyMember>& members) {
             if (!tap) tap = view->gameObject()->AddComponent<engine::Button>();
             const int id = member.PlayerID;
             const std::string name = member.Name;
-            tap->onClick.AddListener([id, name] { Kestrune::OpenOtherPlayerProfile(id, name); });
+            tap->onClick.AddListener(
+                [id, name] { Kestrune::OpenOtherPlayerProfile(id, name, {.onlyOnSuccess = true}); });
         }
         view->SetPlayer(std::to_string(i + 1), std::to_string(member.Wins + member.Defeats), member.Name,
                         std::to_string(member.Wins), std::to_string(member.Defeats));

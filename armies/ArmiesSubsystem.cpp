@@ -33,8 +33,10 @@ void RegisterArmies() {
         return controller && dynamic_cast<BarracksScene*>(controller->scene()) != nullptr;
     };
     PopupFullCardInfo::RefreshBarracksTab = [] {
-        if (auto* scene = engine::FindObjectOfType<BarracksScene>())
-            if (scene->TabsBar) scene->TabsBar->RefreshActiveTab();
+        auto* scene = engine::FindObjectOfType<BarracksScene>();
+        if (!scene) return;
+        if (scene->TabsBar) scene->TabsBar->RefreshActiveTab();
+        scene->CountBadges(false);
     };
     // A parked copy must not drag or take drops until its next host places it again.
     Pool::PoolElement::DisableDragHandlers = [](engine::GameObject* copy) {

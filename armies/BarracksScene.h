@@ -28,10 +28,12 @@ public:
     // Pre-fills the card view pool with the reserve, one view per frame, unless it already made any.
     engine::Task LoadCards(std::function<void()> isDone);
 
+    // The tab badges: ready shards and stash entries, and the reserve cards ready to evolve.
+    void CountBadges(bool reserveToo);
+
     static void RegisterScene();
 
 private:
     void PlaceCamera();
-    void CountBadges(bool reserveToo);
     engine::Ref<engine::GameObject> loader_;
 };

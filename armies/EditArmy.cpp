@@ -57,6 +57,8 @@ std::shared_ptr<Army> EditArmy::CurrentArmy() {
 
 void EditArmy::PopulateWithInfo(std::shared_ptr<Army> army, bool onlyPreview) {
     if (!army) return;
+    // A list still coming in for the army shown before would add that army's cards to this one.
+    StopCoroutine(reserveLoader_);
     PreviewMode = onlyPreview;
     _army = army;
     if (!onlyPreview) {
@@ -235,6 +237,8 @@ void EditArmy::BackToList(engine::Ref<CardFull_UI> ref) {
     }
     view->transform()->SetAsFirstSibling();
     SetCardState(view, CardState::InReserve);
+    // The list's next fill hides or reuses it like its own views: one view per card.
+    if (std::find(cardInstances.begin(), cardInstances.end(), ref) == cardInstances.end()) cardInstances.push_back(ref);
 }
 
 void EditArmy::MoveCardInSquad(int startPosition, int endPosition) {

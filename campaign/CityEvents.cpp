@@ -54,7 +54,7 @@ bool CityScene::ShowEvent(const EventBuilding& building, const std::shared_ptr<E
     if (engine::Text* label = building.label)
         if (engine::Transform* panel = label->gameObject()->transform()->parent()) panel->gameObject()->SetActive(false);
     const bool levelAllows = !building.levelAllows || building.levelAllows();
-    if (building.button) building.button->interactable = event->isActive && levelAllows;
+    if (building.button) building.button->interactable = event->isActive && levelAllows && !buildingsLocked;
     Orvenna_Main::TimerUI* timer = building.timer;
     if (!timer) return true;
     timer->gameObject()->SetActive(true);

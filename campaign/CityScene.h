@@ -110,6 +110,10 @@ public:
 
     static void RegisterScene();  // registers the scene "City"
 
+    // Set by the first-start tutorial once it has switched the screen off: the event refresh
+    // then turns no building back on.
+    bool buildingsLocked = false;
+
 private:
     // What the event refresh drives of one event building.
     struct EventBuilding {

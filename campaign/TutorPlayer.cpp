@@ -184,6 +184,7 @@ void TutorPlayer::FirstStartTutor() {
         CityScene* city = cityRef.Get();
         if (!self || !city || !city->Worlds) return;
         SwitchOfButtons();
+        city->buildingsLocked = true;
         engine::Button* worlds = city->Worlds.Get();
         engine::GameObject* cityArrow = self->NewArrow(worlds->transform());
         if (cityArrow) {

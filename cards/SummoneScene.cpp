@@ -1,6 +1,7 @@
 #include "cards/SummoneScene.h"
 
 #include <algorithm>
+#include <set>
 
 #include "cards/PopupSummonReward.h"
 #include "cards/SummonSlotUI.h"
@@ -10,6 +11,7 @@
 #include "core/controller/Metric.h"
 #include "core/controller/SceneBuild.h"
 #include "core/controller/UiBuild.h"
+#include "core/hooks/OfferHooks.h"
 #include "core/net/IOManager.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
@@ -30,6 +32,25 @@ constexpr const char* kFile = "summons";
 
 bool ReadsTrue(const std::string& success) { return IOManager::ReadBooleanText(success).value_or(false); }
 
+// The card types the player holds, in reserve or in stash.
+std::set<int> HeldCardTypes() {
+    std::set<int> held;
+    const auto& player = Kestrune::Player::Instance();
+    for (const auto& card : player.cardsInReserv)
+        if (card) held.insert(card->CardTypeId());
+    for (const auto& card : player.cardsInStash)
+        if (card && card->cardType) held.insert(card->cardType->CardTypeId);
+    return held;
+}
+
+// One offer per summon that found a card new to the player, once its rewards are closed.
+void OfferForFoundCard() {
+    Kestrune::OfferHooks::AskOffer("cardFoundBooster", [](std::shared_ptr<Kestrune::Shop::RuntimeOfferLot> offer) {
+        BaseScene* scene = GameController::Instance().scene();
+        if (offer && scene) Kestrune::OfferHooks::ShowOffer(*scene, offer);
+    });
+}
+
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
@@ -44,7 +65,7 @@ void SummoneScene::Start() {
     if (SummonsFullPanel) SummonsFullPanel->alpha = 0;
     engine::Ref<SummoneScene> self(this);
     IOManager::Instance().SendNewRequest<Kestrune::SummonTypes>(
-        "api/ShowRecruitments", std::make_shared<SimpleData>(),
+        "/api/ShowRecruitments", std::make_shared<SimpleData>(),
         [self](std::shared_ptr<Kestrune::SummonTypes> answer) {
             if (!self || !answer || !ReadsTrue(answer->Success)) return;
             SummonRuntime::UpdateList(Kestrune::Player::Instance().config().summonTypes, answer->Recruitments);
@@ -121,8 +142,10 @@ void SummoneScene::DoSummon(std::shared_ptr<SummonRuntime> summon, const std::st
     request->ItemType = resourceType;
     request->RecruitmentType = summon->RecruitmentType;
     engine::Ref<SummoneScene> self(this);
+    // Read before the answer's player refresh adds the summoned cards.
+    std::set<int> held = HeldCardTypes();
     IOManager::Instance().SendNewRequest<Kestrune::SummonResponse>(
-        "api/Recruitment", request, [self, summon](std::shared_ptr<Kestrune::SummonResponse> answer) {
+        "/api/Recruitment", request, [self, summon, held](std::shared_ptr<Kestrune::SummonResponse> answer) {
             SummoneScene* scene = self.Get();
             if (!scene) return;
             if (!answer || !ReadsTrue(answer->Success)) {
@@ -130,11 +153,15 @@ void SummoneScene::DoSummon(std::shared_ptr<SummonRuntime> summon, const std::st
                 return;
             }
             auto rewards = answer->SummonedRewards;
-            scene->OpenPopup<PopupSummonReward>("PopupSummonReward", [self, rewards](PopupSummonReward* popup) {
+            const bool newCard = std::any_of(answer->Cards.begin(), answer->Cards.end(), [&](const auto& card) {
+                return card.CardTypeID > 0 && !held.contains(card.CardTypeID);
+            });
+            scene->OpenPopup<PopupSummonReward>("PopupSummonReward", [self, rewards, newCard](PopupSummonReward* popup) {
                 if (!popup) return;
                 popup->PopulateWithInfo(rewards);
-                popup->onClosePopup.AddListener([self] {
+                popup->onClosePopup.AddListener([self, newCard] {
                     if (self) self->ActivateEffects(false);
+                    if (self && newCard) OfferForFoundCard();
                 });
             });
             if (auto* metric = GameController::Instance().metric.Get())

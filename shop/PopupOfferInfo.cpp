@@ -11,6 +11,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
@@ -88,12 +89,29 @@ void OfferTierUI::PopulateWithInfo(std::shared_ptr<RuntimeOfferLot> lot) {
                 icon->transform()->localScale = {0.7f, 0.7f, 0.7f};
 }
 
+void PopupOfferInfo::LoadPicture(const std::string& graphicPart) {
+    auto* graphics = GameController::Instance().graphics();
+    if (!graphics) return;
+    const int load = ++pictureLoads_;
+    engine::Ref<PopupOfferInfo> self(this);
+    graphics->UpdateBundles(graphics->offersBundle + graphicPart, [self, load, graphicPart](bool) {
+        PopupOfferInfo* popup = self.Get();
+        auto* art = GameController::Instance().graphics();
+        if (!popup || popup->pictureLoads_ != load || !popup->Picture || !art) return;
+        auto image = art->GetOfferImageUI(graphicPart);
+        if (!image.picture) return;
+        popup->Picture->sprite = image.picture;
+        popup->Picture->material = image.material;
+        engine::Tweens::ColorTo(popup->Picture.Get(), engine::Color::white(), 0.7f);
+    });
+}
+
 void PopupOfferInfo::PopulateWithInfo(std::shared_ptr<RuntimeOfferLot> lot) {
     if (!lot) return;
     Lot = lot;
     if (Name) Name->SetText(lot->name);
     if (Description) Description->SetText(lot->Description);
-    ShowOfferPicture(Picture.Get(), lot->graphicPart);
+    LoadPicture(lot->graphicPart);
 
     const bool fixed = !lot->StaticRewards.empty();
     Show(StaticRewardsText.Get(), fixed);
@@ -160,6 +178,7 @@ void PopupOfferInfo::PopulateWithLoginOffer(std::shared_ptr<Kestrune::LoginOffer
     if (offer->Offer) PopulateWithInfo(offer->Offer);
     if (Name) Name->SetText(IsBlank(offer->name) && offer->Offer ? offer->Offer->name : offer->name);
     if (Description) Description->SetText(offer->description);
+    ++pictureLoads_;
     ShowOfferPicture(Picture.Get(), offer->graphicPart);
     offer->isReaded = true;
 
@@ -209,7 +228,8 @@ engine::GameObject* BuildPopupOfferInfo() {
     auto* popup = root->AddComponent<PopupOfferInfo>();
     auto* window = PopupFrame::Build(popup, root, {1300, 2100});
     popup->Name = ui::AddText(ui::Child(window, "Name", {0, 960}, {1100, 90}), "", 56);
-    popup->Picture = ui::AddImage(ui::Child(window, "Picture", {0, 760}, {600, 300}), engine::Color::white(), false);
+    // Clear until the offer's picture is loaded and fades in.
+    popup->Picture = ui::AddImage(ui::Child(window, "Picture", {0, 760}, {600, 300}), {1, 1, 1, 0}, false);
     popup->Description = ui::AddText(ui::Child(window, "Description", {0, 560}, {1200, 110}), "", 38);
     popup->StaticRewardsText = ui::Child(window, "StaticRewardsText", {0, 460}, {1100, 60});
     ui::AddText(popup->StaticRewardsText.Get(), "Rewards", 38);

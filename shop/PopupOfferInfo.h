@@ -59,8 +59,11 @@ public:
 
 private:
     void Buy();
+    // Downloads the offer's bundle, then shows its picture and tweens it to white.
+    void LoadPicture(const std::string& graphicPart);
 
     engine::ListenerHandle boughtListener_{};
+    int pictureLoads_ = 0;  // a later fill's picture wins over an earlier download
 };
 
 namespace Kestrune {

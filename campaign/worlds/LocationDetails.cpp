@@ -79,6 +79,19 @@ BossData OpponentOf(const BossRuntime& boss) {
     return data;
 }
 
+// The campaign final boss's opponent carries only what the versus popup shows of it: no squads to
+// preview, no rewards or timers.
+BossData FinalBossOpponent(const BossRuntime& boss) {
+    BossData data;
+    data.Attack = boss.Attack;
+    data.Health = boss.Health;
+    data.ID = boss.ID;
+    data.BackImage = boss.BackImage;
+    data.GraphicPartName = boss.GraphicPartName;
+    data.Name = OneName(boss.Name);
+    return data;
+}
+
 std::shared_ptr<BattleStarter> Launcher() {
     return std::dynamic_pointer_cast<BattleStarter>(GameController::Instance().BattleStarter);
 }
@@ -289,7 +302,7 @@ void LocationDetails::PopulateWithBossInfo(std::shared_ptr<BossRuntime> boss, st
         auto launcher = Launcher();
         if (!launcher) return;
         engine::Ref<WorldsScene> worlds(dynamic_cast<WorldsScene*>(GameController::Instance().scene()));
-        launcher->PrepareBattle(DefaultArmyRequest(boss->ID, "FB"), OpponentOf(*boss));
+        launcher->PrepareBattle(DefaultArmyRequest(boss->ID, "FB"), FinalBossOpponent(*boss));
         if (!launcher->CurrentBattle) return;
         launcher->CurrentBattle->isBattlePlayed->AddListener([self, boss, worlds] {
             if (self) self->AfterFinalBossBattle(boss, worlds);

@@ -43,9 +43,10 @@ struct RecastParts {
     }
 };
 
-// The 12 triangles of a box, wound so that Recast sees the top faces as walkable (upward normal).
-constexpr int kBoxTris[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                                 {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+// The 12 triangles of a box, each face clockwise seen from outside: Recast takes that winding for
+// an outward normal, so the top face (4..7) is the walkable one and the bottom face is not.
+constexpr int kBoxTris[12][3] = {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6}, {0, 5, 1}, {0, 4, 5},
+                                 {1, 6, 2}, {1, 5, 6}, {2, 7, 3}, {2, 6, 7}, {3, 4, 0}, {3, 7, 4}};
 
 struct Registry {
     int next = 0;

@@ -31,21 +31,26 @@ void SummonRuntime::CopyFrom(const SummonData& data) {
 
 void SummonRuntime::UpdateList(std::vector<std::shared_ptr<SummonRuntime>>& list,
                                const std::vector<SummonData>& offered) {
-    std::vector<std::shared_ptr<SummonRuntime>> fresh;
-    for (const SummonData& data : offered) {
-        const auto same = [&](const std::shared_ptr<SummonRuntime>& t) {
-            return t && t->RecruitmentType == data.RecruitmentType;
-        };
-        if (std::any_of(fresh.begin(), fresh.end(), same)) continue;
-        auto known = std::find_if(list.begin(), list.end(), same);
-        if (known != list.end()) {
-            (*known)->CopyFrom(data);
-            fresh.push_back(*known);
-        } else {
-            fresh.push_back(std::make_shared<SummonRuntime>(data));
-        }
+    // The first offered entry of each key, in the answer's order.
+    std::vector<const SummonData*> firsts;
+    for (const SummonData& data : offered)
+        if (std::none_of(firsts.begin(), firsts.end(),
+                         [&](const SummonData* f) { return f->RecruitmentType == data.RecruitmentType; }))
+            firsts.push_back(&data);
+    std::vector<std::shared_ptr<SummonRuntime>> kept;
+    for (const auto& listed : list) {
+        if (!listed) continue;
+        auto data = std::find_if(firsts.begin(), firsts.end(),
+                                 [&](const SummonData* f) { return f->RecruitmentType == listed->RecruitmentType; });
+        if (data == firsts.end()) continue;
+        listed->CopyFrom(**data);
+        kept.push_back(listed);
     }
-    list = std::move(fresh);
+    for (const SummonData* data : firsts)
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&](const auto& t) { return t->RecruitmentType == data->RecruitmentType; }))
+            kept.push_back(std::make_shared<SummonRuntime>(*data));
+    list = std::move(kept);
 }
 
 }  // namespace Kestrune

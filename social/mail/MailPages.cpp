@@ -76,18 +76,19 @@ void MailPage::SendCheckMail(bool asPageTask, std::function<void(std::shared_ptr
     else io.SendNewRequest<CheckMailsResponse>("CheckMail.do", request, done);
 }
 
-void MailPage::ShowList(const std::shared_ptr<CheckMailsResponse>& answer, const std::optional<MailsListOneType>& list,
+bool MailPage::ShowList(const std::shared_ptr<CheckMailsResponse>& answer, const std::optional<MailsListOneType>& list,
                         bool isSelfSended) {
     ClearMailPreview();  // a second load may have ended first
     mails = list ? list->Mails : std::vector<MailData>{};
     if (!SortNewestFirst(mails)) {
         engine::Log::Write("Mail: a mail id is not a number; the list is not shown");
         mails.clear();
-        return;
+        return false;
     }
     engine::Log::Write("Mail: " + std::to_string(mails.size()) + " mails on " + name());
     if (NoMessages) NoMessages->SetActive(mails.empty());
     for (size_t i = 0; i < mails.size(); ++i) AddRow(i, isSelfSended);
+    return true;
 }
 
 void MailPage::AddRow(size_t index, bool isSelfSended) {
@@ -118,11 +119,12 @@ MailFullPrefab* MailPage::ShowFullMail(const MailData& mail) {
 void MailInbox::GetInboxMails() {
     engine::Ref<MailInbox> self(this);
     SendCheckMail(false, [self](std::shared_ptr<CheckMailsResponse> answer) {
+        // A list that cannot be sorted stops the load before its counters.
+        if (!self->ShowList(answer, answer->PlayersMail, false)) return;
         SetCount(self->InboxBower.Get(), answer->PlayersMail, true);
         SetCount(self->SentMailsBower.Get(), answer->SendedMail);
         SetCount(self->NewsBower.Get(), answer->NewsMail);
         SetCount(self->RewardsBower.Get(), answer->Rewards);
-        self->ShowList(answer, answer->PlayersMail, false);
     });
 }
 

@@ -39,8 +39,9 @@ public:
 
 protected:
     virtual void Reload() = 0;
-    // Steps 1 to 4 of a load: the list of this page, sorted and logged, its note and rows.
-    void ShowList(const std::shared_ptr<Kestrune::Mail::CheckMailsResponse>& answer,
+    // Steps 1 to 4 of a load: the list of this page, sorted and logged, its note and rows. False,
+    // with nothing shown, when a mail id is not a number.
+    bool ShowList(const std::shared_ptr<Kestrune::Mail::CheckMailsResponse>& answer,
                   const std::optional<Kestrune::Mail::MailsListOneType>& list, bool isSelfSended);
     // One row for mails[index]: a preview row whose tap calls OnRow.
     virtual void AddRow(size_t index, bool isSelfSended);

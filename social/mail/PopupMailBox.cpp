@@ -24,10 +24,10 @@ void PopupMailBox::Start() {
     });
 }
 
-void PopupMailBox::Close() {
-    if (IsClosed()) return;
+// Closed or taken down with its scene, the mailbox leaves the player's badges current.
+void PopupMailBox::OnDestroy() {
     Kestrune::IOManager::Instance().UpdatePlayerState();
-    Popup::Close();
+    Popup::OnDestroy();
 }
 
 namespace Kestrune {

@@ -11,7 +11,7 @@ public:
     engine::Ref<engine::Button> SendNew;
 
     void Start() override;
-    void Close() override;
+    void OnDestroy() override;
 };
 
 namespace Kestrune {

@@ -77,7 +77,7 @@ void PopupWriteNewMail::SendMail() {
             if (!self) return;
             self->sending_ = false;
             // A refused mail keeps what the player wrote; the common handling showed why.
-            if (answer->Success == "true") self->Close();
+            if (Kestrune::IOManager::ReadBooleanText(answer->Success).value_or(false)) self->Close();
         },
         false,
         [self] {

@@ -218,11 +218,10 @@ void PopupPlayerInfo::SendGuildAction(const std::string& endpoint) {
     auto request = std::make_shared<Kestrune::GuildMemberRequest>();
     request->memberID = player->PlayerId;
     engine::Ref<PopupPlayerInfo> self(this);
-    Kestrune::IOManager::Instance().SendNewRequest<EmptyResponse>(endpoint, request,
-                                                                  [self](std::shared_ptr<EmptyResponse> answer) {
-                                                                      if (self && answer->Success == "true")
-                                                                          AfterGuildAction(*self);
-                                                                  });
+    Kestrune::IOManager::Instance().SendNewRequest<EmptyResponse>(
+        endpoint, request, [self](std::shared_ptr<EmptyResponse> answer) {
+            if (self && Kestrune::IOManager::ReadBooleanText(answer->Success).value_or(false)) AfterGuildAction(*self);
+        });
 }
 
 namespace Kestrune {
@@ -235,6 +234,7 @@ void OpenOtherPlayerProfile(int playerID, const std::string& playerName, Profile
     IOManager::Instance().SendNewRequest<OtherPlayerResponse>(
         "api/ShowOtherPlayer", request, [options, guild](std::shared_ptr<OtherPlayerResponse> answer) {
             if (!answer->Other) return;
+            if (options.onlyOnSuccess && !IOManager::ReadBooleanText(answer->Success).value_or(false)) return;
             BaseScene* scene = GameController::Instance().scene();
             if (!scene) return;
             std::shared_ptr<OtherPlayer> other = answer->Other;

@@ -71,11 +71,13 @@ namespace Kestrune {
 
 // Asks the server for the player's profile ("api/ShowOtherPlayer") and opens "PopupPlayerInfo"
 // with it on the current scene; an answer without a profile opens nothing. The guild popup passes
-// its options for its members and applicants.
+// its options for its members and applicants; the standings rows open only on an answer that
+// reads as a success.
 struct ProfileGuildOptions {
     bool canBeKicked = false;
     bool canBeAcceptedOrRejected = false;
     Popup* popupGuild = nullptr;
+    bool onlyOnSuccess = false;
 };
 void OpenOtherPlayerProfile(int playerID, const std::string& playerName, ProfileGuildOptions options = {});
 

@@ -2,7 +2,12 @@
 // closing on the shown offer's purchase, and paging through the login offers.
 #include <gtest/gtest.h>
 
+#include "core/art/GraphicCollection.h"
+#include "core/bundles/AssetBundleManifest.h"
+#include "core/bundles/BundleFormat.h"
+#include "core/controller/GameController.h"
 #include "core/net/IOManager.h"
+#include "engine/crypto/Md5.h"
 #include "model/shop/LoginOfferRuntime.h"
 #include "shop/PopupOfferInfo.h"
 #include "tests/shop/PurchaseFixture.h"
@@ -73,6 +78,24 @@ TEST_F(PopupOfferInfoTest, AnotherOffersPurchaseOrAnInfiniteOfferLeavesItOpen) {
     Kestrune::OfferHooks::OfferIsBought.Invoke(999);
     Settle();
     EXPECT_FALSE(popup->IsClosed());
+}
+
+TEST_F(PopupOfferInfoTest, ThePictureComesFromTheOffersBundleAndFadesToWhite) {
+    using Kestrune::BundleFormat::AssetKind;
+    const std::string bytes = Kestrune::BundleFormat::Encode({{AssetKind::Sprite, "pack_red", "64 64"}});
+    auto* graphics = Kestrune::GameController::Instance().graphics();
+    graphics->Manifest = Kestrune::AssetBundleManifest::Parse(engine::crypto::Md5Hex(bytes) + " offers/pack_red\n");
+    graphics->RuntimeBundlesAddress = server.baseUrl() + "/bundles/";
+    engine::testing::TestResponse bundle;
+    bundle.body = bytes;
+    bundle.contentType = "application/octet-stream";
+    server.On("/bundles/offers/pack_red", bundle);
+
+    popup->PopulateWithInfo(Offer(R"({"OfferID":9,"GraphicPart":"pack_red","PriceInPremium":5})"));
+    ASSERT_TRUE(app.RunUntilLoopback([&] { return popup->Picture->sprite && popup->Picture->sprite->name == "pack_red"; }));
+    EXPECT_LT(popup->Picture->color.a, 1.0f) << "fading in";
+    app.Advance(0.8);
+    EXPECT_EQ(popup->Picture->color, engine::Color::white());
 }
 
 TEST_F(PopupOfferInfoTest, LoginOffersPageWithBackAndForwardAndBecomeRead) {

@@ -2,6 +2,7 @@
 // paid with gems, and store purchases credited once per transaction.
 #include <gtest/gtest.h>
 
+#include "model/shop/LoginOfferRuntime.h"
 #include "records/ShopAnswers.h"
 #include "tests/model/player/SampleSessionTest.h"
 
@@ -100,6 +101,18 @@ TEST_F(SampleShopEndpointsTest, AnOfferForGemsIsPaidAndLeavesTheListWhenBoughtUp
     ASSERT_TRUE(shop);
     for (const auto& offer : shop->SpecialOffers)
         if (offer.OfferID == 311) EXPECT_EQ(offer.BuyCount, 2);
+}
+
+TEST_F(SampleShopEndpointsTest, TheLoginOfferSellsAProductOfTheStoreListThatTheServerCredits) {
+    const auto& offers = ThePlayer().AvailableLoginOffers;
+    ASSERT_EQ(offers.size(), 1u);
+    ASSERT_TRUE(offers[0]->Offer);
+    // The store sells the products the static data lists.
+    const std::string products = sample->ReadDataFile("static/MakePurchases.do.json");
+    EXPECT_NE(products.find('"' + offers[0]->Offer->purchaseID + '"'), std::string::npos);
+    auto answer = Store(offers[0]->Offer->purchaseID, offers[0]->Offer->OfferID, "sandbox-login-offer");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Success, "true");
 }
 
 }  // namespace

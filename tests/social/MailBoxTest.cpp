@@ -66,6 +66,22 @@ TEST_F(MailTest, TheFourTabsListTheirMailsWithCountersAndTheRewardPageItsClaimAl
     EXPECT_FALSE(rewards->GetAllTheRewards->gameObject()->activeSelf());
 }
 
+TEST_F(MailTest, AnInboxWhoseMailIdIsNotANumberShowsNoRowsAndKeepsItsCounters) {
+    SetLists(List({Mail{.id = "8", .header = "New"}}, 1), List({}), List({}), List({}));
+    OpenOne<PopupMailBox>("PopupMailBox");
+    auto* inbox = Find<MailInbox>();
+    ASSERT_EQ(inbox->InboxBower->text, "1");
+    SetLists(List({Mail{.id = "9", .header = "Newer"}, Mail{.id = "x7", .header = "Odd"}}, 2),
+             List({}), List({Mail{.id = "21", .header = "Festival"}}), List({}));
+    ASSERT_TRUE(ui.Click("Sent"));
+    Settle();
+    ASSERT_TRUE(ui.Click("Inbox"));
+    Settle();
+    EXPECT_TRUE(Rows<MailInbox>().empty());
+    EXPECT_EQ(inbox->InboxBower->text, "1");
+    EXPECT_EQ(inbox->NewsBower->text, "0");
+}
+
 TEST_F(MailTest, OpeningAnUnreadMailMarksItOnceAndLowersTheCounter) {
     SetLists(List({Mail{.id = "4", .header = "Unread"}}, 1), List({}), List({}), List({}));
     OpenOne<PopupMailBox>("PopupMailBox");
@@ -250,12 +266,40 @@ TEST_F(MailTest, PlayerMarkupInMailsShowsAsTyped) {
     EXPECT_EQ(Find<MailInbox>()->openMail->mailFullText->VisibleText(), "<size=200>click</size>");
 }
 
-TEST_F(MailTest, ClosingTheMailboxRefreshesThePlayer) {
-    OpenOne<PopupMailBox>("PopupMailBox");
-    const size_t before = Count("api/GetPlayer");
-    ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
-    Settle();
-    EXPECT_EQ(Count("api/GetPlayer"), before + 1);
+TEST_F(MailTest, ClosingTheMailboxOrLeavingTheSceneUnderItRefreshesThePlayerOnce) {
+    for (bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "scene left");
+        OpenOne<PopupMailBox>("PopupMailBox");
+        const size_t before = Count("api/GetPlayer");
+        if (close) {
+            ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
+        } else {
+            Kestrune::GameController::Instance().LoadScene("City");
+        }
+        Settle();
+        EXPECT_EQ(Find<PopupMailBox>(), nullptr);
+        EXPECT_EQ(Count("api/GetPlayer"), before + 1);
+    }
+}
+
+TEST_F(MailTest, AMailAnsweredWithTrueInAnyCaseIsSentAndClosesItsPopup) {
+    for (const char* success : {"True", " true "}) {
+        SCOPED_TRACE(success);
+        server.On("/Skarvel/SendMail.do",
+                  engine::testing::TestResponse::Json(std::string(R"({"Success":")") + success + R"("})"));
+        OpenOne<PopupMailBox>("PopupMailBox");
+        ASSERT_TRUE(ui.Click("SendNew"));
+        Settle();
+        auto* write = Find<PopupWriteNewMail>();
+        ASSERT_NE(write, nullptr);
+        ASSERT_TRUE(ui.Type("Whom", "Hakon"));
+        ASSERT_TRUE(ui.Type("MailText", "hello"));
+        ASSERT_TRUE(ui.Click("PopupWriteNewMail/Window/Send"));
+        Settle();
+        EXPECT_EQ(Find<PopupWriteNewMail>(), nullptr);
+        ASSERT_TRUE(ui.Click("PopupMailBox/Window/CloseButton"));
+        Settle();
+    }
 }
 
 }  // namespace

@@ -121,5 +121,27 @@ TEST_F(ProfileTest, TheArmyViewSwitchesBackAndItsMailButtonWritesToThePlayerByNa
     EXPECT_FALSE(write->senderId.has_value()) << "addressed by name";
 }
 
+TEST_F(ProfileTest, AGuildActionAnsweredWithTrueInAnyCaseCountsAsDone) {
+    auto* profile = OpenFromMail(Profile(9002, "Hakon", R"("Level":null)", "null"));
+    ASSERT_NE(profile, nullptr);
+    int done = 0;
+    PopupPlayerInfo::AfterGuildAction.Install([&](PopupPlayerInfo&) { ++done; });
+    const struct {
+        const char* success;
+        int done;
+    } cases[] = {{"True", 1}, {" true ", 1}, {"false", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.success);
+        server.On("/Skarvel/AcceptApplication.do",
+                  engine::testing::TestResponse::Json(std::string(R"({"Success":")") + c.success + R"("})"));
+        done = 0;
+        profile->PopulateForGuild(OtherPlayer{.Name = "Hakon", .PlayerId = 9002}, false, true, nullptr);
+        ASSERT_TRUE(ui.Click("PopupPlayerInfo/Window/Accept"));
+        Settle();
+        EXPECT_EQ(done, c.done);
+    }
+    PopupPlayerInfo::AfterGuildAction.Reset();
+}
+
 }  // namespace
 }  // namespace mail_test

@@ -27,6 +27,7 @@
 #include "tests/model/player/SampleSessionTest.h"
 #include "tests/support/PlainScene.h"
 #include "tests/support/UiDriver.h"
+#include "tools/sample-server/MailEndpoints.h"
 #include "widgets/WidgetsSubsystem.h"
 
 namespace arena_test {
@@ -88,8 +89,24 @@ protected:
         return names;
     }
 
+    // Until the test ends, "api/ShowOtherPlayer" refuses, though its answer still carries the profile.
+    void RefuseProfiles() {
+        sample->OnPost("api/ShowOtherPlayer", [](const boost::json::object& data, Kestrune::Tools::SampleServer&) {
+            const auto* id = data.if_contains("playerID");
+            const std::string other = id && id->is_int64() ? std::to_string(id->as_int64()) : "0";
+            return Kestrune::Tools::SampleAnswer{
+                200, R"({"Success":"false","Error":"Refused.","Other":{"PlayerId":)" + other + R"(,"Name":"Brynja"}})"};
+        });
+        profilesRefused = true;
+    }
+    void TearDown() override {
+        if (profilesRefused) Kestrune::Tools::RegisterMailEndpoints(*sample);
+        player_test::SampleSessionTest::TearDown();
+    }
+
     engine::services::FakeServices fakes;
     engine::testing::UiDriver ui{app};
+    bool profilesRefused = false;
 };
 
 }  // namespace arena_test

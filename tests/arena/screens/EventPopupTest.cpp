@@ -4,6 +4,7 @@
 #include "arena/PopupEventLeadboard.h"
 #include "campaign/CityTargets.h"
 #include "model/events/EventRuntime.h"
+#include "social/profile/PopupPlayerInfo.h"
 #include "tests/arena/screens/ArenaFixture.h"
 
 namespace arena_test {
@@ -66,6 +67,19 @@ TEST_F(EventPopupTest, AQuestShowsItsScorePlacesAndLeaderboard) {
     auto members = popup->content->gameObject()->GetComponentsInChildren<Kestrune::LeadBoardPrefab>();
     ASSERT_EQ(members.size(), 2u);
     EXPECT_NE(members[0]->gameObject()->GetComponent<engine::Button>(), nullptr);
+}
+
+TEST_F(EventPopupTest, ALeaderboardRowOpensNoProfileWhenTheServerRefuses) {
+    PopupEventLeadboard* popup = OpenTotem();
+    ASSERT_NE(popup, nullptr);
+    Press("Offerings");
+    Press("Leaderboard");
+    auto members = popup->content->gameObject()->GetComponentsInChildren<Kestrune::LeadBoardPrefab>();
+    ASSERT_FALSE(members.empty());
+    RefuseProfiles();
+    ASSERT_TRUE(ui.Click(members.back()->gameObject()));
+    Settle();
+    EXPECT_EQ(Open<PopupPlayerInfo>(), nullptr);
 }
 
 }  // namespace

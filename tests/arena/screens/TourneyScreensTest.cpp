@@ -8,6 +8,7 @@
 #include "arena/TourneyTabs.h"
 #include "core/popups/PopupOneButton.h"
 #include "engine/log/Log.h"
+#include "social/profile/PopupPlayerInfo.h"
 #include "tests/arena/screens/ArenaFixture.h"
 
 namespace arena_test {
@@ -186,6 +187,16 @@ TEST_F(TourneyScreensTest, TheRewardsTabShowsTheChosenDivisionsBands) {
     EXPECT_EQ(bands(), (std::vector<std::string>{"1 - 1", "2 - 4"}));
     Choose(2, 1);
     EXPECT_EQ(bands(), (std::vector<std::string>{"1 - 2", "3 - 6"}));
+}
+
+TEST_F(TourneyScreensTest, AStandingsRowOpensNoProfileWhenTheServerRefuses) {
+    TourneyManager& tourney = OpenTourney();
+    auto rows = RowsOf<TourneyPlayersList>(tourney.standings->rows.Get());
+    ASSERT_EQ(rows.size(), 4u);
+    RefuseProfiles();
+    ASSERT_TRUE(ui.Click(rows[1]->gameObject()));
+    Settle();
+    EXPECT_EQ(Open<PopupPlayerInfo>(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/armies/cardtabs/CardTabsFixture.h"
+#include "widgets/ButtonWithBower.h"
 #include "widgets/UI_ResourceIcon.h"
 
 namespace card_tabs_test {
@@ -89,6 +90,28 @@ TEST_F(ShardsTabTest, NoHeroShardShowsTheNoShardsText) {
     EXPECT_TRUE(Rows(tab).empty());
     EXPECT_TRUE(tab->noShardsText->activeSelf());
     EXPECT_EQ(tab->tabs->TabsList.size(), 1u) << "the single Heroes tab stays";
+}
+
+TEST_F(ShardsTabTest, CreatingACardFromShardsRecountsTheShardsBadge) {
+    Config().StaticHandler();  // the player's shards, with the kinds added above
+    BarracksScene* scene = Enter();
+    ButtonWithBower* badge = scene->shardsTab->bowerWithCounter.Get();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->value, 1) << "Shard Nine is ready";
+    auto* tab = Open<ShardsManager>(scene->shardsTab);
+    auto rows = Listed<UI_ResourceIcon>(tab->ContentPanel.Get());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(ui.Click(rows[0]->gameObject()));
+    ASSERT_TRUE(app.RunUntil([] { return OpenPopup("PopupCardInfo") != nullptr; }));
+    auto* info = dynamic_cast<PopupFullCardInfo*>(OpenPopup("PopupCardInfo"));
+    ASSERT_TRUE(info && info->createCardButton);
+    // The server spends the ten shards on the new card.
+    server.On("/Skarvel//api/EvolveCard", TestResponse::Json(R"({"Success":"true","Player":{"Inventory":[
+        {"Type":"Shard Nine","Amount":{"type":"Amount","baseValue":0,"minValue":0,"maxValue":2147483647}}]}})"));
+    ASSERT_TRUE(ui.Click(info->createCardButton->gameObject()));
+    ASSERT_TRUE(StepUntilIdle());
+    app.Step();
+    EXPECT_EQ(badge->value, 0);
 }
 
 }  // namespace

@@ -92,6 +92,39 @@ TEST_F(ArmyTest, DraggingASlotCardOntoTheListTakesItOutOfTheArmy) {
     EXPECT_TRUE(SlotAt(editor, 0)->isActive);
 }
 
+// The ids of the list's shown cards, in order.
+std::vector<int> Listed(EditArmy* editor) {
+    std::vector<int> ids;
+    for (auto* view : editor->CardsScrollView->GetComponentsInChildren<CardFull_UI>())
+        if (view->card()) ids.push_back(view->card()->Id());
+    return ids;
+}
+
+TEST_F(ArmyTest, ACardDraggedBackOntoTheListIsListedOnceInTheNextArmy) {
+    ThePlayer().UpdateAllArmies({ArmyOf(0, {Squad(1, {1}), Squad(2, {2}, card_screens_test::kOther)}),
+                                 ArmyOf(1, {Squad(1, {3}, card_screens_test::kFlat)})});
+    EditArmy* editor = MakeEditor();
+    Show(editor, 1);
+    ASSERT_TRUE(ui.DragAndDrop(SlotAt(editor, 0)->squadMemberUI()->gameObject(), ui.Find("ReserveDropZone")));
+    ASSERT_TRUE(StepUntilIdle());
+    app.Step();
+    ASSERT_EQ(MemberOf(1, 1), 0);
+    Show(editor, 0);
+    EXPECT_EQ(Listed(editor), (std::vector<int>{3}));
+}
+
+TEST_F(ArmyTest, OpeningAnotherArmyWhileTheListLoadsStopsTheFirstLoader) {
+    for (int id = 4; id <= 8; ++id) Own(id, card_screens_test::kHero);
+    ThePlayer().UpdateAllArmies({ArmyOf(0, {Squad(1, {7}), Squad(2, {8})}), ArmyOf(1, {Squad(1, {1})})});
+    EditArmy* editor = MakeEditor();
+    editor->PopulateWithInfo(ThePlayer().Armies.at(1), false);
+    app.Step();
+    app.Step();
+    Show(editor, 0);
+    for (int i = 0; i < 20; ++i) app.Step();
+    EXPECT_EQ(Listed(editor), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(ArmyTest, ARefusedEditLeavesTheSquadAsItWas) {
     server.On(kUpdateArmy, TestResponse::Json(R"({"Success":"false","Error":"No."})"));
     EditArmy* editor = MakeEditor();

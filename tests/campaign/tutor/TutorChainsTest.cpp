@@ -201,6 +201,10 @@ TEST_F(TutorChainsTest, FirstStartLeadsFromTheCityToTheSearchAndBack) {
     engine::SceneManager::Register("WorldsScene", &Worlds::Build);
     Worlds::Install();
     server.On("/Skarvel//api/ShowRegions", TestResponse::Json(kRegions));
+    // Running events: their refresh answers after the chain has switched the city off.
+    server.On("/Skarvel//api/ShowEvents", TestResponse::Json(R"({"Success":"true","Events":[
+        {"Active":true,"Id":"t1","Type":"TOTEM_QUEST","TypeRef":"","RemainingTimeToStart":0,"RemainingTimeToEnd":3600},
+        {"Active":true,"Id":"trip7","Type":"TRIP","TypeRef":"7","RemainingTimeToStart":0,"RemainingTimeToEnd":3600}]})"));
     TutorPlayer::Instance().FirstStartTutor();
     auto* city = RunUntilScene<Kestrune::CityScene>("City");
     ASSERT_NE(city, nullptr);
@@ -243,9 +247,10 @@ TEST_F(TutorChainsTest, FirstStartLeadsFromTheCityToTheSearchAndBack) {
 
     // Home reloads the regions and reopens the searched region.
     auto searched = search->world;
+    const size_t regionLoads = Sent("/Skarvel//api/ShowRegions").size();
     ASSERT_TRUE(ui.Click(search->HomeButton->gameObject()));
     ASSERT_TRUE(StepUntil([] { return Worlds::shownRegion != nullptr; }));
-    EXPECT_EQ(Sent("/Skarvel//api/ShowRegions").size(), 2u);
+    EXPECT_EQ(Sent("/Skarvel//api/ShowRegions").size(), regionLoads + 1);
     EXPECT_EQ(Worlds::shownRegion, searched);
 }
 

@@ -2,7 +2,12 @@
 // and the region reward claim.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+
+#include "battle/BattleStarter.h"
+#include "engine/json/Reader.h"
+#include "model/campaign/BossRuntime.h"
 
 #include "model/player/ResourceRuntime.h"
 #include "records/ShopRecords.h"
@@ -81,6 +86,42 @@ TEST_F(WorldsTest, FastSearchNeedsAFinishedLocationRegionThreeAndARaidVip) {
         EXPECT_EQ(Panel().fastSearchButton->interactable, c.pressable);
     }
     Kestrune::Player::Instance().currentVipLevel.reset();
+}
+
+// Records the opponent a fight is prepared with, and starts nothing.
+struct RecordingStarter : Kestrune::BattleStarter {
+    using Kestrune::BattleStarter::PrepareBattle;
+    void PrepareBattle(const Kestrune::BattleRequest& request, const Kestrune::OpponentData& opponent) override {
+        enemyType = request.enemyType;
+        if (auto* boss = dynamic_cast<const Kestrune::BossData*>(&opponent)) fought = *boss;
+    }
+    std::string enemyType;
+    std::optional<Kestrune::BossData> fought;
+};
+
+TEST_F(WorldsTest, TheFinalBossIsFoughtWithItsPictureStatsAndNameOnly) {
+    SetRegions(Reg(1, Loc(1, true)));
+    EnterWorlds();
+    auto record = engine::json::Read<Kestrune::BossData>(R"({"ID":903,"Name":{"EN":"Ridge troll"},"Attack":20,
+        "Health":300,"GraphicPartName":"troll","BackImage":"ridge","Type":"FB","Squads":[{"Squad":6,"Cards":[]}],
+        "Reward":[{"Type":"Money","Amount":{"baseValue":200}}]})");
+    ASSERT_TRUE(record);
+    auto starter = std::make_shared<RecordingStarter>();
+    auto& controller = Kestrune::GameController::Instance();
+    auto before = controller.BattleStarter;
+    controller.BattleStarter = starter;
+    Panel().PopulateWithBossInfo(std::make_shared<Kestrune::BossRuntime>(*record), Region(1));
+    Panel().fightButton->onClick.Invoke();
+    controller.BattleStarter = before;
+    ASSERT_TRUE(starter->fought);
+    EXPECT_EQ(starter->enemyType, "FB");
+    EXPECT_EQ(starter->fought->ID, 903);
+    EXPECT_EQ(starter->fought->Attack, 20);
+    EXPECT_EQ(starter->fought->GraphicPartName, "troll");
+    EXPECT_EQ(starter->fought->BackImage, "ridge");
+    EXPECT_TRUE(starter->fought->Squads.empty()) << "no army to preview in the versus popup";
+    EXPECT_TRUE(starter->fought->Reward.empty());
+    EXPECT_EQ(starter->fought->Type, "");
 }
 
 TEST_F(WorldsTest, TheRegionClaimShowsWhenAllCardsAreInAndGoesOnlyOnSuccess) {

@@ -176,7 +176,7 @@ TEST_F(DefendersTest, CreatingTheDefenderRefillsThePopupWithThePetNowHeld) {
     EXPECT_FALSE(Shown(popup->_createTabButton));
     size_t models = 0;
     for (size_t i = 0; i < stage->BossPlace->childCount(); ++i) models += !stage->BossPlace->child(i)->IsDestroyRequested();
-    EXPECT_LE(models, 1u);
+    EXPECT_EQ(models, 1u) << "the earlier model goes, the refilled one stays";
 }
 
 }  // namespace

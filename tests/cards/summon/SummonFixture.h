@@ -68,7 +68,7 @@ public:
     }
 
     SummoneScene* OpenSummons(const std::string& answer) {
-        server.On("/Skarvel/api/ShowRecruitments", TestResponse::Json(answer));
+        server.On("/Skarvel//api/ShowRecruitments", TestResponse::Json(answer));
         Kestrune::GameController::Instance().LoadScene("SummonScene");
         EXPECT_TRUE(app.RunUntil([] { return engine::FindObjectOfType<SummoneScene>() != nullptr; }));
         EXPECT_TRUE(StepUntilIdle());

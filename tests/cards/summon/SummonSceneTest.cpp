@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "cards/PopupSummonReward.h"
+#include "core/hooks/OfferHooks.h"
 #include "core/net/IOManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/cards/summon/SummonFixture.h"
@@ -17,6 +18,7 @@ namespace summon_test {
 namespace {
 
 using card_screens_test::kHero;
+using card_screens_test::kOther;
 
 const std::string kTwoTypes = ListJson({TypeJson(1, "A", {{"Money", 500}}), TypeJson(2, "B", {{"Money", 900}}),
                                         TypeJson(3, "C", {{"Money", 100}, {"Premium money", 20}})});
@@ -61,7 +63,7 @@ TEST_F(SummonTest, OpeningANewTypeRemovesEveryCopyOfItsIdFromTheFileOnce) {
     EXPECT_FALSE(std::filesystem::exists(ActivityFile(app)));
 }
 
-TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
+TEST_F(SummonTest, EachAnswerUpdatesPricesDropsWithdrawnTypesAndKeepsTheListedOrder) {
     auto& types = Config().summonTypes;
     Kestrune::SummonTypes first, second;
     first.Recruitments = {Kestrune::SummonData{}, Kestrune::SummonData{}, Kestrune::SummonData{}};
@@ -81,9 +83,9 @@ TEST_F(SummonTest, EachAnswerUpdatesPricesAndDropsWithdrawnTypes) {
     second.Recruitments[1].Prices = {Kestrune::ResourceData{{300, 300, 1000, 0, "Amount"}, 0, "Money"}};
     Kestrune::SummonRuntime::UpdateList(types, second.Recruitments);
     ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0]->RecruitmentType, "C");
-    EXPECT_EQ(types[1], heldA) << "a type still offered is the same object, updated";
-    EXPECT_EQ(types[1]->Prices.at(0)->Amount(), 300);
+    EXPECT_EQ(types[0], heldA) << "a type still offered is the same object, updated, in its place";
+    EXPECT_EQ(types[0]->Prices.at(0)->Amount(), 300);
+    EXPECT_EQ(types[1]->RecruitmentType, "C") << "a new type is appended";
 }
 
 TEST_F(SummonTest, ARefusedListLeavesTheListInvisible) {
@@ -96,7 +98,7 @@ TEST_F(SummonTest, ARefusedListLeavesTheListInvisible) {
 TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList) {
     SummoneScene* scene = OpenSummons(kTwoTypes);
     ASSERT_TRUE(scene);
-    server.On("/Skarvel/api/Recruitment", TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":7}],
+    server.On("/Skarvel//api/Recruitment", TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":7}],
         "SummonedRewards":[{"Type":"Card","CardTypeID":7,"Amount":{"baseValue":1}},
                            {"Type":"Card","CardTypeID":10,"Amount":{"baseValue":1}},
                            {"Type":"Money","Amount":{"baseValue":250}}]})"));
@@ -107,7 +109,7 @@ TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList
     ASSERT_TRUE(app.RunUntil([] { return OpenPopup("PopupSummonReward") != nullptr; }));
     app.Advance(2);
 
-    const auto sent = Sent("/Skarvel/api/Recruitment");
+    const auto sent = Sent("/Skarvel//api/Recruitment");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].at("ItemType").as_string(), "Premium money");
     EXPECT_EQ(sent[0].at("RecruitmentType").as_string(), "C");
@@ -140,7 +142,7 @@ TEST_F(SummonTest, ASummonShowsItsRewardsReportsItsOwnEventAndComesBackToTheList
 TEST_F(SummonTest, ARefusedSummonReturnsToTheListAtOnce) {
     SummoneScene* scene = OpenSummons(kTwoTypes);
     ASSERT_TRUE(scene);
-    server.On("/Skarvel/api/Recruitment", TestResponse::Json(R"({"Success":"false","Error":"Not enough gold."})"));
+    server.On("/Skarvel//api/Recruitment", TestResponse::Json(R"({"Success":"false","Error":"Not enough gold."})"));
     ASSERT_TRUE(ui.Click(Rows(scene)[2]->gameObject()));
     ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemOneButton->gameObject()));
     ASSERT_TRUE(StepUntilIdle());
@@ -173,7 +175,7 @@ TEST_F(SummonTest, ASummonWithNoAnswerToGoOnNoLongerLeavesTheSceneWithoutAButton
     ASSERT_TRUE(scene);
     for (const auto& c : engine::testing::BrokenAnswers()) {
         SCOPED_TRACE(c.name);
-        server.On("/Skarvel/api/Recruitment", c.answer);
+        server.On("/Skarvel//api/Recruitment", c.answer);
         ASSERT_TRUE(ui.Click(Rows(scene)[2]->gameObject()));
         ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemOneButton->gameObject()));
         ASSERT_TRUE(StepUntilIdle());
@@ -184,6 +186,42 @@ TEST_F(SummonTest, ASummonWithNoAnswerToGoOnNoLongerLeavesTheSceneWithoutAButton
         EXPECT_EQ(ui.WhyNotClickable(scene->InfoPanel->BuyForItemOneButton->gameObject()), "");
         ASSERT_TRUE(ui.Click(scene->InfoPanel->CloseButton->gameObject()));
     }
+}
+
+// The offer for a found card is asked once the summon's rewards are closed, only for a card type
+// the player held neither in reserve nor in stash before.
+TEST_F(SummonTest, ASummonYieldingANewCardAsksForTheFoundCardOffer) {
+    Own(1, kHero);
+    std::vector<std::string> asked;
+    Kestrune::OfferHooks::AskOffer.Install(
+        [&](const std::string& tag, Kestrune::OfferHooks::LotForPlayer) { asked.push_back(tag); });
+    SummoneScene* scene = OpenSummons(kTwoTypes);
+    ASSERT_TRUE(scene);
+    const struct {
+        int cardType;
+        size_t asks;
+    } cases[] = {{kHero, 0}, {kOther, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardType);
+        asked.clear();
+        server.On("/Skarvel//api/Recruitment",
+                  TestResponse::Json(R"({"Success":"true","Cards":[{"CardTypeID":)" + std::to_string(c.cardType) +
+                                     R"(}],"SummonedRewards":[]})"));
+        ASSERT_TRUE(ui.Click(Rows(scene)[0]->gameObject()));
+        ASSERT_TRUE(ui.Click(scene->InfoPanel->BuyForItemTwoButton->gameObject()));
+        ASSERT_TRUE(StepUntilIdle());
+        ASSERT_TRUE(app.RunUntil([] { return OpenPopup("PopupSummonReward") != nullptr; }));
+        app.Advance(2);
+        EXPECT_TRUE(asked.empty()) << "not over the rewards";
+        auto* popup = dynamic_cast<PopupSummonReward*>(OpenPopup("PopupSummonReward"));
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(ui.Click(popup->OkButton->gameObject()));
+        app.Advance(1);
+        EXPECT_EQ(asked.size(), c.asks);
+        if (!asked.empty()) EXPECT_EQ(asked[0], "cardFoundBooster");
+        app.Advance(scene->CardsAmount + 3);
+    }
+    Kestrune::OfferHooks::AskOffer.Reset();
 }
 
 }  // namespace

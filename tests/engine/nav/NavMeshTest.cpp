@@ -42,6 +42,24 @@ TEST(NavMeshTest, BuildsFromTheBoxesOfOneLayerOnly) {
     EXPECT_FALSE(mesh->SamplePosition({30, 0.1f, 0}));
 }
 
+// The walkable surface is a box's top face whatever its thickness, never its underside.
+TEST(NavMeshTest, TheTopFaceIsWalkableNotTheUndersideAtAnyThickness) {
+    for (float thickness : {0.2f, 0.6f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(thickness);
+        engine::testing::TestApp app;
+        const float top = 0.1f;
+        Slab({0, top - thickness / 2, 0}, {10, thickness, 10});
+        auto mesh = BuildOn(kWalkable);
+        ASSERT_TRUE(mesh);
+        auto onTop = mesh->SamplePosition({2, top + 1, 2});
+        ASSERT_TRUE(onTop);
+        EXPECT_NEAR(onTop->y, top, 0.15f);
+        auto path = mesh->FindPath({-3, top, -3}, {3, top, 3});
+        ASSERT_FALSE(path.empty());
+        for (auto& p : path) EXPECT_NEAR(p.y, top, 0.15f);
+    }
+}
+
 TEST(NavMeshTest, NoSourcesOrNoWalkableSurfaceGiveNoMesh) {
     engine::testing::TestApp app;
     EXPECT_FALSE(BuildOn(kWalkable));
