@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiQuery.h"
 
 namespace Kestrune::App {
@@ -95,7 +96,8 @@ void PlayerActions::DragRelease() {
     std::string why;
     if (!p || !p->dragging) why = "the drag of '" + (dragged_ ? dragged_->name : std::string("?")) + "' did not start";
     else if (!dropTarget_) why = "the drop target went away during the drag";
-    else why = engine::UiQuery::WhyNotDroppable(dropTarget_.Get(), dragEnd_);
+    else if (!(p->pointerDrag && p->pointerDrag->GetComponent<engine::ScrollRect>()))  // a scroll wants no drop
+        why = engine::UiQuery::WhyNotDroppable(dropTarget_.Get(), dragEnd_);
     engine::InputSystem::Current().TouchUp(kFinger);
     if (!why.empty()) out_ << why << std::endl;
     dragged_ = nullptr;

@@ -23,6 +23,7 @@
 #include "records/ProfileRecords.h"
 #include "social/GuildUiBuild.h"
 #include "social/PopupGuild.h"
+#include "widgets/ScrollList.h"
 
 namespace Kestrune {
 namespace {
@@ -106,6 +107,7 @@ engine::GameObject* BuildList(engine::GameObject* window, engine::Vector2 at, en
     column->spacing = spacing;
     column->childControlWidth = column->childControlHeight = false;
     column->childForceExpandWidth = column->childForceExpandHeight = false;
+    ScrollList::MakeVertical(scroll, viewport, list);
     return list;
 }
 
@@ -178,7 +180,8 @@ void PopupArenaRewards::ScrollTo(RewadSlotUI* row) {
     engine::Ref<engine::Transform> content(list.Get());
     engine::Tweens::AnchorMoveY(rect, 0, 0.3f).OnComplete([target, content] {
         auto* moving = content ? content->gameObject()->rectTransform() : nullptr;
-        if (target && moving) engine::Tweens::AnchorMoveY(moving, -target->transform()->localPosition.y, 0.7f);
+        if (target && moving)
+            engine::Tweens::AnchorMoveY(moving, ScrollList::TopOf(content.Get(), target.Get()), 0.7f);
     });
 }
 
@@ -194,6 +197,7 @@ void PopupArenaRewards::PopulateWithInfo(const std::vector<PowerReward>& rewards
         if (row->Obtained) lastObtained = row;
         if (!row->Obtained && !firstOpen) firstOpen = row;
     }
+    ScrollList::Fit(list.Get());
     ScrollTo(ready ? ready : lastObtained ? lastObtained : firstOpen);
 }
 
@@ -208,6 +212,7 @@ void PopupArenaRewards::PopulateWithInfo(const std::vector<PositionReward>& rewa
         if (row->Obtained) lastObtained = row;
     }
     const bool takesPart = Arena && Arena->PlayerState->Participate;
+    ScrollList::Fit(list.Get());
     ScrollTo(takesPart ? lastObtained : nullptr);
 }
 
@@ -279,8 +284,9 @@ void PopupLeadBoard::PopulateWithInfo(std::shared_ptr<ArenaRuntime> arena) {
             ownRow = view;
         }
     }
-    if (ownRow && list)
-        engine::Tweens::LocalMoveY(list.Get(), -ownRow->transform()->localPosition.y, 0.2f);
+    // The own row's place is known only once the rows are laid out.
+    const float target = ScrollList::TopOf(list.Get(), ownRow.Get());
+    if (ownRow && list) engine::Tweens::LocalMoveY(list.Get(), target, 0.2f);
 }
 
 void PopupLeadBoard::RegisterTemplate() {

@@ -22,6 +22,7 @@
 #include "model/player/ResourceRuntime.h"
 #include "social/GuildUiBuild.h"
 #include "social/profile/PopupPlayerInfo.h"
+#include "widgets/ScrollList.h"
 
 namespace Kestrune {
 namespace {
@@ -40,11 +41,9 @@ void Click(engine::GameObject* tab) {
 }
 
 void AnchorTo(engine::Transform* content, const engine::Component* row) {
+    const float top = ScrollList::TopOf(content, row);  // lays the rows out first
     if (!content || !row) return;
-    if (auto* rect = content->gameObject()->rectTransform()) {
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-        rect->localPosition.y = -row->transform()->localPosition.y;
-    }
+    if (auto* rect = content->gameObject()->rectTransform()) rect->localPosition.y = top;
 }
 
 }  // namespace
@@ -161,6 +160,7 @@ void PopupEventLeadboard::SelectChild(std::shared_ptr<EventRuntime> child) {
 void PopupEventLeadboard::ClearContent(std::function<void()> isDone) {
     if (content)
         for (int i = 0; i < content->childCount(); ++i) engine::Object::Destroy(content->GetChild(i)->gameObject());
+    if (auto* rect = content ? content->gameObject()->rectTransform() : nullptr) rect->localPosition.y = 0;
     StartCoroutine(WaitUntilEmpty(std::move(isDone)));
 }
 
@@ -196,7 +196,7 @@ void PopupEventLeadboard::ShowRewards(const std::vector<PowerReward>& rewards) {
         });
         if (slot->Obtained) lastObtained = slot;
     }
-    if (lastObtained) ScrollTo(lastObtained);
+    ScrollTo(lastObtained);
 }
 
 void PopupEventLeadboard::ShowRewards(const std::vector<PositionReward>& rewards) {
@@ -212,7 +212,7 @@ void PopupEventLeadboard::ShowRewards(const std::vector<PositionReward>& rewards
         slot->PopulateWithEventInfo(reward, currentChild_);
         if (slot->Obtained) here = slot;
     }
-    if (here) ScrollTo(here);
+    ScrollTo(here);
 }
 
 void PopupEventLeadboard::ShowLeadBoard() {
@@ -240,7 +240,7 @@ void PopupEventLeadboard::ShowLeadBoard() {
         if (auto* rect = content ? content->gameObject()->rectTransform() : nullptr)
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
-    if (own) ScrollTo(own);
+    ScrollTo(own);
 }
 
 void PopupEventLeadboard::RegisterTemplate() {
@@ -269,6 +269,7 @@ void PopupEventLeadboard::RegisterTemplate() {
         column->spacing = 12;
         column->childControlWidth = column->childControlHeight = false;
         column->childForceExpandWidth = column->childForceExpandHeight = false;
+        ScrollList::MakeVertical(scroll, viewport, list);
         popup->scrollView = scroll;
         popup->content = list->transform();
         popup->rewardRowTemplate = engine::Resources::Load(RewadSlotUI::kTemplate);

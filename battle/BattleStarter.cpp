@@ -264,7 +264,11 @@ bool BattleStarter::CanFightCheck(const std::shared_ptr<CurrentBattleData>& batt
         // The text is kept as the game has it, though it says the opposite of the case.
         scene->OpenPopup<PopupUseItem>("PopUpUseItem", [weak, battle, popup](PopupUseItem* use) {
             if (!use) return;
-            use->PopulateWithInfo(std::make_shared<ResourceRuntime>("Fatigue bottle", 1, 0, INT_MAX, true),
+            // A player without a bottle is offered one for gems: with amount 1 the popup would
+            // only ever try to drink one the player does not hold.
+            const auto* held = Player::Instance().namedResources.Find("Fatigue bottle");
+            const int amount = held && *held && (*held)->Amount() > 0 ? 1 : 0;
+            use->PopulateWithInfo(std::make_shared<ResourceRuntime>("Fatigue bottle", amount, 0, INT_MAX, true),
                                   "You Have enough Mana to fight. Please use a Bottle of Mana.", "Drink",
                                   UseItemTypes::BUY_AND_USE);
             use->afterUseEvent.AddListener([weak, battle, popup] {

@@ -5,6 +5,7 @@
 #include "core/controller/GameController.h"
 #include "core/login/Credentials.h"
 #include "core/popups/Popup.h"
+#include "core/popups/PopupOneButton.h"
 #include "engine/json/Writer.h"
 #include "engine/log/Log.h"
 #include "engine/object/Persistent.h"
@@ -74,8 +75,9 @@ engine::Task ChatManager::LoginTOChat(std::function<void(bool)> answer) {
 engine::Task ChatManager::Pinger() {
     const std::string ping = engine::json::Write(ChatData{"PING"}).value_or("");
     while (true) {
-        if (tc && !connecting_ && !Write(ping)) {
-            Disconnected(tc->error());
+        // No link at all (a refused attempt) counts as a failed write too, so each round tries again.
+        if (!connecting_ && Player::Instance().isLoggedIn && !Write(ping)) {
+            Disconnected(tc ? tc->error() : std::string());
             chatMesseges.clear();
             OnConnectedToServer([this](bool connected) {
                 if (connected) ReceiveChatMessage();
@@ -188,13 +190,25 @@ void ChatManager::SendMessage(const std::string& text) {
     auto line = engine::json::Write(message);
     if (!line) return;
     if (Write(*line)) return;
-    Disconnected(tc ? tc->error() : std::string());
-    OnConnectedToServer([this](bool connected) {
-        if (connected) ReceiveChatMessage();
-    });
+    TellNotSent();
+    // An attempt under way is left to report; tearing its socket down would leave no link to retry.
+    if (!connecting_) {
+        Disconnected(tc ? tc->error() : std::string());
+        OnConnectedToServer([this](bool connected) {
+            if (connected) ReceiveChatMessage();
+        });
+    }
     loggedInEvent.AddListener([this, text] {
         loggedInEvent.RemoveAllListeners();
         SendMessage(text);
+    });
+}
+
+void ChatManager::TellNotSent() {
+    BaseScene* s = Scene();
+    if (!s) return;
+    s->OpenPopup<PopupOneButton>("PopupOneButton", [](PopupOneButton* popup) {
+        if (popup && popup->Message) popup->Message->SetText(kNotSentText);
     });
 }
 

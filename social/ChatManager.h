@@ -2,8 +2,9 @@
 // The chat client: one line connection (engine::net::LineSocket, polled by the frame loop) to the
 // chat server while the player is logged in, on an object "ChatManager" kept across scenes. It
 // logs in when the server asks, learns the channels, pings every 60 seconds (a failed ping
-// reconnects), sends the player's messages into the current channel and keeps every message of
-// the connection. Connecting never blocks a frame: it runs as a task with a time-out.
+// reconnects, and so does a round with no link at all), sends the player's messages into the
+// current channel (one that cannot go now is announced and sent after the next chat login) and
+// keeps every message of the connection. Connecting never blocks a frame: it runs as a task with a time-out.
 //
 // Listeners of NewMessage stay subscribed across reconnects; a new connection only empties the
 // stored messages. When the logged-in player changes, the client reconnects as the new player.
@@ -28,6 +29,9 @@ public:
     static constexpr double kConnectTimeoutSeconds = 10;
     static constexpr double kPingSeconds = 60;
     static constexpr int kMiniChatLines = 26;
+    // Shown when a message cannot be sent now; it goes out after the next chat login.
+    static constexpr const char* kNotSentText =
+        "The chat is not connected. Your message will be sent when the chat connects again.";
 
     // The registered client, made on first use on an object "ChatManager" kept across scenes.
     static ChatManager& Instance();
@@ -72,6 +76,7 @@ public:
 private:
     bool Write(const std::string& line);
     void Disconnected(const std::string& why);
+    void TellNotSent();
     BaseScene* Scene();
 
     bool connecting_ = false;

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "model/config/ClientSettings.h"
 #include "model/config/GameConfiguration.h"
 #include "model/config/Preferences.h"
@@ -19,6 +20,7 @@
 #include "social/ChatLine.h"
 #include "social/ChatManager.h"
 #include "social/profile/PopupPlayerInfo.h"
+#include "widgets/ScrollList.h"
 
 namespace Kestrune {
 namespace {
@@ -83,6 +85,14 @@ void PopupChat::PopulateWithInfo() {
     const std::vector<ChatResponce> stored = ChatManager::Instance().chatMesseges;  // AddMessage may grow it
     for (const auto& m : stored)
         if (m.Channel == Config().DefaultChatChanel) AddMessage(m);
+    ShowNewest();
+}
+
+void PopupChat::ShowNewest() {
+    engine::GameObject* last = nullptr;
+    for (auto it = MessegesUI.rbegin(); it != MessegesUI.rend() && !last; ++it) last = it->Get();
+    const float position = ScrollList::BottomOf(Content.Get(), last ? last->transform() : nullptr);
+    if (auto* rect = Content ? Content->gameObject()->rectTransform() : nullptr) rect->localPosition.y = position;
 }
 
 void PopupChat::AddMessage(const ChatResponce& message) {
@@ -116,11 +126,15 @@ void PopupChat::AddMessage(const ChatResponce& message) {
     }
     if (auto* rt = row->gameObject()->rectTransform(); rt && canvasSize > 0) rt->sizeDelta.x = canvasSize;
     MessegesUI.emplace_back(row->gameObject());
+    ShowNewest();
 }
 
 void PopupChat::ClearChat() {
     for (auto& row : MessegesUI)
-        if (row) engine::Object::Destroy(row.Get());
+        if (row) {
+            row->SetActive(false);  // out of the layout at once; destroyed at the end of the frame
+            engine::Object::Destroy(row.Get());
+        }
     MessegesUI.clear();
 }
 
@@ -207,11 +221,15 @@ void RegisterPopupChatTemplates() {
         auto* window = UiBuild::Child(root, "Window", {0, 0}, {1400, 2300});
         UiBuild::AddImage(window, UiBuild::kWindow);
         popup->Tabs = GUI::BuildTabBar(window, "Tabs", {0, 1050}, {1300, 140});
-        auto* content = UiBuild::Child(window, "Content", {0, 50}, {1300, 1800});
+        auto* scroll = UiBuild::Child(window, "Scroll", {0, 50}, {1300, 1800});
+        auto* viewport = UiBuild::Stretched(scroll, "Viewport");
+        viewport->AddComponent<engine::Mask>();  // rows scrolled out of view take no taps
+        auto* content = UiBuild::Child(viewport, "Content", {0, 0}, {1300, 1800});
         auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
         column->spacing = 10;
         column->childControlWidth = column->childControlHeight = false;
         column->childForceExpandWidth = column->childForceExpandHeight = false;
+        ScrollList::MakeVertical(scroll, viewport, content);
         popup->Content = content->transform();
         popup->messageRow = engine::Resources::Load(kRowTemplate);
         popup->MessegeText = AccountPopups::AddInputField(window, "MessegeText", {-150, -1000}, "", false);

@@ -53,6 +53,8 @@ public:
     void PopulateWithInfo();
     void AddMessage(const ChatResponce& message);
     void ClearChat();
+    // Lays the rows out and scrolls the newest one into view.
+    void ShowNewest();
     void OnSendButtonClick();
     void OnCloseButtonClick();
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arena/PopupEventLeadboard.h"
 #include "campaign/CityTargets.h"
 #include "campaign/worlds/BossWidgets.h"
 #include "campaign/worlds/LocationDetails.h"
@@ -25,6 +26,7 @@
 #include "records/EventRecords.h"
 #include "records/SearchRecords.h"
 #include "records/WorldsRecords.h"
+#include "shop/PopupShop.h"
 #include "trip/JourneyEntry.h"
 #include "trip/JourneyScene.h"
 #include "widgets/IndicatingBar.h"
@@ -59,7 +61,9 @@ void WireEventButtons(BaseScene* scene, std::shared_ptr<EventRuntime> event, eng
                     if (answer->Event) event->UpdateData(*answer->Event);
                     BaseScene* scene = where ? where.Get() : GameController::Instance().scene();
                     if (!scene) return;
-                    CityTargets::OpenPopup(*scene, "PopupEventLeadboard", "the game events", [event](Popup* popup) {
+                    // By its own class: the region popup below is a popup too, and the
+                    // one-per-class rule would refuse a plain Popup while it is open.
+                    scene->OpenPopup<PopupEventLeadboard>("PopupEventLeadboard", [event](PopupEventLeadboard* popup) {
                         if (popup) CityHooks::PopulateEventLeadboard(popup, event);
                     });
                 });
@@ -75,7 +79,7 @@ void WireEventButtons(BaseScene* scene, std::shared_ptr<EventRuntime> event, eng
     shops->onClick.AddListener([where, refs] {
         BaseScene* scene = where ? where.Get() : GameController::Instance().scene();
         if (!scene) return;
-        CityTargets::OpenPopup(*scene, "PopupShop", "the shop", [refs](Popup* popup) {
+        scene->OpenPopup<PopupShop>("PopupShop", [refs](PopupShop* popup) {
             if (popup) CityHooks::PopulateWithShopByList(popup, refs, "");
         });
     });

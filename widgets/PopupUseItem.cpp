@@ -71,6 +71,11 @@ void PopupUseItem::PopulateWithInfo(std::shared_ptr<ResourceRuntime> item, const
         request_->useType = UseItemTypes::USE;
     }
     request_->itemType = type;
+    if (type.empty()) {
+        // Built from a type key the item table lacks: there is nothing to send, only X leads on.
+        engine::Log::Write("PopupUseItem: the item is not among the static data's item types; nothing to use or buy");
+        if (UseButton) UseButton->interactable = false;
+    }
     if (UseButton && !useAdded_) {
         useAdded_ = true;
         engine::Ref<PopupUseItem> self(this);

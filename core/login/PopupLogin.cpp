@@ -6,13 +6,23 @@
 #include "core/login/LoginHandler.h"
 #include "core/login/PopupSignup.h"
 #include "core/net/IOManager.h"
+#include "engine/object/Scene.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "model/config/Preferences.h"
 #include "model/player/Player.h"
 
 void PopupLogin::Awake() {
     Popup::Awake();
     scene = parentScene;
+    // On the loading scene this popup is the only way on: closing it without a login asks again.
+    onClosePopup.AddListener([] {
+        if (Kestrune::Player::Instance().isLoggedIn) return;
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        if (!active || active->name() != "Loading") return;
+        if (Kestrune::LoginHandler* handler = Kestrune::IOManager::Instance().LoginHandler())
+            handler->LoginSender(std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FULL));
+    });
 }
 
 void PopupLogin::OnLoginButtonPressed() {

@@ -59,6 +59,7 @@ private:
     std::string outbox_;    // lines waiting to be sent
     std::string sending_;   // the bytes of the write in flight
     bool writing_ = false;
+    bool readPaused_ = false;  // the unread bytes reached kMaxBufferedBytes
 };
 
 void LineSocket::Impl::Start(const std::string& host, uint16_t port, double timeoutSeconds) {
@@ -119,6 +120,10 @@ void LineSocket::Impl::OnRead(const error_code& ec, size_t n) {
     if (ec) return Fail("connection to " + target_ + " lost: " + ec.message());
     inbox_.append(chunk_.data(), n);
     if (!LinesWithinLimit(n)) return;
+    if (Buffered() >= kMaxBufferedBytes) {
+        readPaused_ = true;  // ReadLine takes reading up again
+        return;
+    }
     StartRead();
 }
 
@@ -155,6 +160,10 @@ bool LineSocket::Impl::ReadLine(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     head_ += length + 1;
     Compact();
+    if (readPaused_ && Buffered() < kMaxBufferedBytes / 2 && state == LineSocketState::Connected) {
+        readPaused_ = false;
+        StartRead();
+    }
     return true;
 }
 
@@ -199,6 +208,7 @@ void LineSocket::Impl::Close() {
     outbox_.clear();
     head_ = lineStart_ = 0;
     peerClosed_ = false;
+    readPaused_ = false;
 }
 
 void LineSocket::Impl::Fail(std::string why) {

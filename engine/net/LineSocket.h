@@ -25,6 +25,9 @@ class LineSocket {
 public:
     // A line (without its end) longer than this closes the connection with an error.
     static constexpr size_t kMaxLineBytes = size_t(1) << 20;
+    // Past this many unread bytes the socket stops taking more until lines are read, so a peer
+    // that sends faster than the reader reads waits in TCP's own window instead of in memory.
+    static constexpr size_t kMaxBufferedBytes = 4 * kMaxLineBytes;
 
     LineSocket();
     ~LineSocket();  // closes the connection
@@ -49,7 +52,8 @@ public:
     bool isConnected() const { return state() == LineSocketState::Connected; }
     // Why the socket is in Error; empty otherwise.
     const std::string& error() const;
-    // Bytes received but not read yet (a partial line waits here).
+    // Bytes received but not read yet (a partial line waits here); at most kMaxBufferedBytes and
+    // one network read more.
     size_t bufferedBytes() const;
 
 private:

@@ -45,7 +45,7 @@ protected:
 TEST_F(SampleEconomyEndpointsTest, ABoxGoesIntoAFreeOpenSlotAndOpensForItsPriceOnce) {
     EXPECT_FALSE(Use("Wooden chest", 1));  // taken
     EXPECT_FALSE(Use("Wooden chest", 3));  // not open
-    EXPECT_FALSE(Use("Mana bottle", 2));   // no box
+    EXPECT_FALSE(Use("Fatigue bottle", 2));   // no box
     ASSERT_TRUE(Use("Wooden chest", 2));
     EXPECT_EQ(Amount("Wooden chest"), 1);
     auto slot = SlotOf(2);

@@ -4,7 +4,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <algorithm>
+
 #include "core/login/Credentials.h"
+#include "core/popups/PopupOneButton.h"
+#include "engine/object/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
 #include "tests/social/ChatFixture.h"
@@ -194,6 +198,43 @@ TEST_F(ChatTest, AFailedMessageIsSentAgainOnceAfterTheNextLogin) {
     chat.SendLine(R"({"Action":"LOGIN_ALRIGHT"})", 1);
     app.Advance(1);
     EXPECT_EQ(chat.ReceivedLines(1).size(), 3u);  // once only
+}
+
+TEST_F(ChatTest, TwoSendsWhileTheServerRefusesLeaveEachKeepAliveRoundTryingAndThePlayerIsTold) {
+    uint16_t refusing = 0;
+    {
+        boost::asio::io_context io;
+        boost::asio::ip::tcp::acceptor bound(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+        refusing = bound.local_endpoint().port();
+    }
+    Config().ChatServerPort = refusing;
+    Kestrune::RegisterPopupOneButtonTemplates();
+    engine::LogCapture log;
+    Chat().StartChat();
+    ASSERT_TRUE(Loop([&] { return log.Contains("Socket Exception: "); }));
+    ASSERT_TRUE(Chat().connecting()) << "still in the attempt's wait";
+    Chat().SendMessage("one");
+    Chat().SendMessage("two");
+    PopupOneButton* told = nullptr;
+    ASSERT_TRUE(app.RunUntil([&] {
+        auto shown = engine::FindObjectsOfType<PopupOneButton>();
+        told = shown.empty() ? nullptr : shown.front();
+        return told != nullptr;
+    }));
+    EXPECT_EQ(told->Message->text, Kestrune::ChatManager::kNotSentText);
+    app.Advance(3);  // the first keep-alive round is refused as well
+    EXPECT_EQ(chat.ClientCount(), 0);
+
+    Config().ChatServerPort = chat.port();  // the server is up by the next round
+    ASSERT_TRUE(Loop([&] { return chat.ClientCount() == 1; }, 20000));
+    ASSERT_TRUE(LinesArrive(1));
+    chat.SendLine(R"({"Action":"DO_LOGIN"})");
+    ASSERT_TRUE(LinesArrive(2));
+    chat.SendLine(R"({"Action":"LOGIN_ALRIGHT"})");
+    ASSERT_TRUE(LinesArrive(4));
+    const auto lines = chat.ReceivedLines(0);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"({"Channel":"EN","Message":"one"})"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), R"({"Channel":"EN","Message":"two"})"), lines.end());
 }
 
 TEST_F(ChatTest, AnotherPlayerLoggingInReconnectsAsThatPlayer) {

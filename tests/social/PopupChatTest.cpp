@@ -45,6 +45,21 @@ TEST_F(PopupChatTest, ShowsTheCurrentChannelAndASwitchShowsAnotherSavesItAndMove
     EXPECT_EQ(Chat().currentChatGOInstance->MiniText->VisibleText(), "Odin : privet<br>Odin : kak dela<br>");
 }
 
+TEST_F(PopupChatTest, ALongChatOpensOnItsNewestRowAndFollowsEachNewOne) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40; ++i) lines.push_back(Message("EN", "line " + std::to_string(i)));
+    Receive(lines, 40);
+    Open();
+    auto& rows = Popup()->MessegesUI;
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(ui.WhyNotClickable(rows.back().Get()), "") << "the newest row is in view";
+    EXPECT_NE(ui.WhyNotClickable(rows.front().Get()), "") << "the oldest lie above it";
+
+    Receive({Message("EN", "line 41")}, 41);
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_EQ(ui.WhyNotClickable(rows.back().Get()), "");
+}
+
 TEST_F(PopupChatTest, RowsShowPlayerMarkupAsTextAndASystemRowCannotBeTapped) {
     Receive({Message("EN", "<color=#FF0000>SYSTEM</color>", "<b>Admin</b>"),
              R"({"Channel":"EN","FromPlayer":"","FromPlayerID":" ","Message":"server news"})"},

@@ -8,6 +8,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
@@ -102,6 +103,8 @@ std::vector<std::string> UiDriver::VisibleButtons(GameObject* root) const { retu
     bool dragging = p && p->dragging;
     // The dropping check happens with the drag under way: dragged items often stop blocking hits.
     std::string dropWhy = target ? UiQuery::WhyNotDroppable(target.Get(), end) : "";
+    // A scroll view's drag moves its list; it wants no drop.
+    if (p && p->pointerDrag && p->pointerDrag->GetComponent<ScrollRect>()) dropWhy.clear();
     input.TouchUp(kFinger);
     app_.Step();
     if (!dragging) return ::testing::AssertionFailure() << "the drag of '" << PathOf(from) << "' did not start";

@@ -407,7 +407,7 @@ SampleAnswer DisenchantCard(const json::object& data, SampleServer& server) {
 
 // The player stat a bottle fills up to its maximum.
 const char* BottleStat(const std::string& itemType) {
-    if (itemType == "Mana bottle" || itemType == "Fatigue bottle") return "FATIGUE";
+    if (itemType == "Fatigue bottle") return "FATIGUE";
     if (itemType == "Energy bottle" || itemType == "Endurance bottle") return "ENDURANCE";
     return nullptr;
 }

@@ -239,6 +239,48 @@ TEST_F(ArenaScreensTest, TheLeaderboardHighlightsTheOwnRowAndARowOpensThatPlayer
     EXPECT_EQ(preview->playerName->text, "Astrid");
 }
 
+TEST_F(ArenaScreensTest, ALongLeaderboardScrollsToTheOwnRowAndByDragBackToTheTop) {
+    ArenaScene* scene = EnterArenas();
+    ASSERT_NE(scene, nullptr);
+    Kestrune::ArenaData data;  // 40 rivals ahead of the player
+    data.ArenaID = 77;
+    data.Members.emplace();
+    for (int place = 1; place <= 41; ++place) {
+        LeadBordMember member;
+        member.Position = place;
+        member.MemberID = place == 41 ? ThePlayer().playerId : 5000 + place;
+        member.MemberName = place == 41 ? "Me" : "Rival" + std::to_string(place);
+        data.Members->push_back(member);
+    }
+    auto arena = std::make_shared<Kestrune::ArenaRuntime>(data);
+    Kestrune::PopupLeadBoard* board = nullptr;
+    scene->OpenPopup<Kestrune::PopupLeadBoard>("PopupLeadBoard", [&](Kestrune::PopupLeadBoard* p) {
+        board = p;
+        p->PopulateWithInfo(arena);
+    });
+    Settle();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->ownRow);
+    EXPECT_EQ(ui.WhyNotClickable(board->ownRow->gameObject()), "") << "the own row is scrolled into view";
+    auto rows = board->list->gameObject()->GetComponentsInChildren<Kestrune::LeadBoardPrefab>();
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_NE(ui.WhyNotClickable(rows[0]->gameObject()), "") << "the first rows lie above the view";
+
+    // Drags that pull the list down bring the first row back.
+    for (int i = 0; i < 10 && ui.WhyNotClickable(rows[0]->gameObject()) != ""; ++i) {
+        auto visible = board->list->gameObject()->GetComponentsInChildren<Kestrune::LeadBoardPrefab>();
+        engine::GameObject *top = nullptr, *bottom = nullptr;
+        for (auto* row : visible)
+            if (ui.WhyNotClickable(row->gameObject()).empty()) {
+                if (!top) top = row->gameObject();
+                bottom = row->gameObject();
+            }
+        ASSERT_TRUE(top && bottom && top != bottom);
+        ASSERT_TRUE(ui.DragAndDrop(top, bottom));
+    }
+    EXPECT_EQ(ui.WhyNotClickable(rows[0]->gameObject()), "");
+}
+
 TEST_F(ArenaScreensTest, AGuildArenaWithoutAGuildHasNoOwnRow) {
     EnterArenas();
     Press("Clan Clash");

@@ -55,8 +55,8 @@ TEST_F(EventPopupTest, AQuestShowsItsScorePlacesAndLeaderboard) {
     EXPECT_TRUE(rows[1]->claimButton->gameObject()->activeSelf());
     EXPECT_FALSE(rows[2]->isReady);
     EXPECT_EQ(rows[2]->descriptionText->text, "Bring offerings to the totem.");
-    // The list is moved to the last collected row.
-    EXPECT_EQ(popup->content->localPosition.y, -rows[0]->transform()->localPosition.y);
+    // The list would move to the last collected row, but three rows fit: it stays.
+    EXPECT_EQ(popup->content->localPosition.y, 0);
 
     Press("Places");
     rows = RewardRows(*popup);

@@ -129,6 +129,34 @@ TEST_F(BattleTest, TheBottleRestartsTheFightFromTheSameVersusPopup) {
     ASSERT_TRUE(app.RunUntil([&] { return OpenPopup("PopupVS") == nullptr; }));
 }
 
+TEST_F(BattleTest, ThePlayerWithoutABottleIsOfferedOneForGemsInTheManaPopup) {
+    for (auto& type : Config().resouceTypes)
+        if (type.Type == "Fatigue bottle") type.PriceInGems = 20;
+    struct Case {
+        int held;  // -1: the player has no such resource
+        UseItemTypes sent;
+        bool priced;
+    };
+    for (const Case& c : {Case{1, UseItemTypes::USE, false}, Case{0, UseItemTypes::BUY_AND_USE, true},
+                          Case{-1, UseItemTypes::BUY_AND_USE, true}}) {
+        SCOPED_TRACE(c.held);
+        ThePlayer().namedResources.Erase("Fatigue bottle");
+        if (c.held >= 0)
+            ThePlayer().namedResources.Set(
+                "Fatigue bottle", std::make_shared<Kestrune::ResourceRuntime>("Fatigue bottle", c.held, 0, 100, true));
+        (*ThePlayer().namedStats.Find("FATIGUE"))->SetBaseValue(2);
+        Starter().PrepareBattle(Request("B"));
+        PopupUseItem* use = nullptr;
+        ASSERT_TRUE(app.RunUntil([&] { return (use = dynamic_cast<PopupUseItem*>(OpenPopup("PopUpUseItem"))) != nullptr; }));
+        app.Step();
+        EXPECT_EQ(use->request()->useType, c.sent);
+        EXPECT_EQ(use->request()->itemType, "Fatigue bottle");
+        EXPECT_EQ(use->BuyPrice->gameObject()->activeSelf(), c.priced);
+        use->Close();
+        for (int i = 0; i < 40; ++i) app.Step();
+    }
+}
+
 TEST_F(BattleTest, ArenaEntryItemsAreCheckedOnlyForAHeldArena) {
     Kestrune::ResourceStatic ticket;
     ticket.Type = "Arena ticket";

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/BattleStarter.h"
 #include "records/BattleRecords.h"
+#include "records/SearchRecords.h"
 #include "tests/model/player/SampleSessionTest.h"
 
 namespace {
@@ -60,6 +63,26 @@ TEST_F(SampleBattleEndpointsTest, AWeakDefenderIsBeatenTurnByTurnAndPays) {
     auto stored = Post<Kestrune::BattleReplayResponse>("ShowBattleTourney.do", replay);
     ASSERT_TRUE(stored && stored->Battle);
     EXPECT_FALSE(stored->Battle->Battle.Turns.empty());
+}
+
+TEST_F(SampleBattleEndpointsTest, TheDefenderASearchMeetsHasAnEnemyTypeTheLauncherStarts) {
+    std::optional<Kestrune::Defender> met;
+    for (int step = 0; step < 10 && !met; ++step) {
+        auto data = std::make_shared<Kestrune::SearchRequestData>();
+        data->regionID = 1;
+        data->locationID = 2;  // "Pine wood", guarded by defender 21
+        auto answer = Post<Kestrune::SearchResponse>("api/SearchInLocation", data);
+        ASSERT_TRUE(answer && answer->Success == "true") << step;
+        met = answer->Defender;
+    }
+    ASSERT_TRUE(met) << "the middle step brings the defender";
+    std::string controller;
+    Kestrune::BattleStarter::BattleType type{};
+    ASSERT_TRUE(Kestrune::BattleStarter::Route(met->Type, controller, type)) << met->Type;
+    EXPECT_EQ(type, Kestrune::BattleStarter::BattleType::DEFENDER);
+    auto log = Fight(controller, met->Type, met->ID);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->Success, "true");
 }
 
 TEST_F(SampleBattleEndpointsTest, AStrongBossWinsAndStays) {

@@ -103,10 +103,10 @@ TEST_F(SampleCardEndpointsTest, ABulkDisenchantTakesStashCardsForFirstTierDustOr
 TEST_F(SampleCardEndpointsTest, BuyingForGemsTakesTheRoundedUpPriceAndRefusesWhatThePlayerCannotPay) {
     auto data = std::make_shared<UseItemData>();
     data->useType = UseItemTypes::BUY;
-    data->itemType = "Mana bottle";  // 20 gems; the player holds 250
+    data->itemType = "Fatigue bottle";  // 20 gems; the player holds 250
     EXPECT_EQ(Post<EmptyResponse>("/api/UseItem", data)->Success, "true");
     EXPECT_EQ(ThePlayer().gemsAmount(), 230);
-    EXPECT_EQ(Amount("Mana bottle"), 2);
+    EXPECT_EQ(Amount("Fatigue bottle"), 2);
 
     data->itemType = "Card Sigrun";  // 200 gems: a second Sigrun joins the reserve
     const size_t reserve = ThePlayer().cardsInReserv.size();

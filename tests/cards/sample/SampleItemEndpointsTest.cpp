@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(SampleItemEndpointsTest, UsingAHeldBottleFillsItsStatOnce) {
-    // The sample player holds one "Mana bottle" and has 12 of 20 "FATIGUE".
-    EXPECT_EQ(Use("Mana bottle", UseItemTypes::USE), "true");
+    // The sample player holds one "Fatigue bottle" and has 12 of 20 "FATIGUE".
+    EXPECT_EQ(Use("Fatigue bottle", UseItemTypes::USE), "true");
     EXPECT_EQ(Stat("FATIGUE"), 20);
-    EXPECT_EQ(Amount("Mana bottle"), 0);
-    EXPECT_EQ(Use("Mana bottle", UseItemTypes::USE), "false") << "none left";
+    EXPECT_EQ(Amount("Fatigue bottle"), 0);
+    EXPECT_EQ(Use("Fatigue bottle", UseItemTypes::USE), "false") << "none left";
     EXPECT_EQ(ThePlayer().gemsAmount(), 250) << "USE never pays";
 }
 
@@ -38,7 +38,7 @@ TEST_F(SampleItemEndpointsTest, BuyAndUseBuysOnlyWhatIsMissing) {
     EXPECT_EQ(ThePlayer().gemsAmount(), 230);
     EXPECT_EQ(Amount("Energy bottle"), 0);
     EXPECT_EQ(Stat("ENDURANCE"), 50);
-    EXPECT_EQ(Use("Mana bottle", UseItemTypes::BUY_AND_USE), "true");  // one held
+    EXPECT_EQ(Use("Fatigue bottle", UseItemTypes::BUY_AND_USE), "true");  // one held
     EXPECT_EQ(ThePlayer().gemsAmount(), 230);
     EXPECT_EQ(Use("Iron chest", UseItemTypes::BUY_AND_USE), "true");  // 90 gems, then opened
     EXPECT_EQ(ThePlayer().gemsAmount(), 140);

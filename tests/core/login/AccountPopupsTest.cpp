@@ -97,6 +97,18 @@ struct SignupCase {
     std::string nickname, email, password, repeated, alert;
 };
 
+TEST_F(AccountPopupTest, ClosingTheLoginPopupOnTheLoadingSceneAsksForTheLoginAgain) {
+    Handler().LoginSender(std::make_shared<LoginData>(std::nullopt, std::nullopt, LoginType::FULL));
+    Settle();
+    ASSERT_EQ(Shown<PopupLogin>().size(), 1u);
+    engine::Ref<PopupLogin> first(Shown<PopupLogin>().front());
+    ASSERT_TRUE(ui.Click("PopupLogin/Window/CloseButton"));
+    Settle();
+    ASSERT_EQ(Shown<PopupLogin>().size(), 1u) << "the loading scene has no other way on";
+    EXPECT_FALSE(first) << "a new login popup, the closed one gone";
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
 TEST_F(AccountPopupTest, SignupChecksItsFieldsInOrderAndSendsNothingOnARefusal) {
     Open<PopupSignup>("PopupSignup");
     const SignupCase cases[] = {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,34 @@ TEST_F(LineSocketTest, LineOverTheLimitClosesWithAnErrorInsteadOfGrowing) {
     ASSERT_TRUE(StepUntil(app, [&] { return socket.state() == LineSocketState::Error; }));
     EXPECT_NE(socket.error().find("longer than"), std::string::npos) << socket.error();
     EXPECT_EQ(socket.bufferedBytes(), 0u);
+}
+
+TEST_F(LineSocketTest, AFloodFasterThanTheReaderStaysBoundedAndLosesNoLine) {
+    ConnectToServer();
+    // 24 MiB of short lines, six times what the socket may hold unread.
+    const std::string line(99, 'x');
+    const size_t lines = (size_t(24) << 20) / (line.size() + 1);
+    std::string flood;
+    flood.reserve(lines * (line.size() + 1));
+    for (size_t i = 0; i < lines; ++i) flood.append(line).push_back('\n');
+    server.SendRaw(flood);
+    flood.clear();
+
+    const size_t bound = LineSocket::kMaxBufferedBytes + 16384;  // one network read over
+    size_t most = 0, read = 0;
+    ASSERT_TRUE(StepUntil(app, [&] {
+        most = std::max(most, socket.bufferedBytes());
+        // A slow reader: a few lines a frame.
+        std::string got;
+        for (int i = 0; i < 2000 && socket.ReadLine(got); ++i) {
+            EXPECT_EQ(got.size(), line.size());
+            ++read;
+        }
+        return read == lines;
+    }, 200000)) << read << " of " << lines;
+    EXPECT_LE(most, bound);
+    EXPECT_GT(most, LineSocket::kMaxBufferedBytes / 2) << "the flood did fill the buffer";
+    EXPECT_TRUE(socket.isConnected());
 }
 
 TEST_F(LineSocketTest, CloseDropsUnreadLinesAndAllowsAReconnect) {

@@ -3,6 +3,8 @@
 // and the board's lock until each landing is over.
 #include <gtest/gtest.h>
 
+#include "arena/ArenaSubsystem.h"
+#include "arena/PopupEventLeadboard.h"
 #include "battle/BattleStarter.h"
 #include "campaign/CampaignSubsystem.h"
 #include "campaign/worlds/LocationDetails.h"
@@ -13,6 +15,7 @@
 #include "core/controller/GameController.h"
 #include "model/campaign/Location.h"
 #include "model/campaign/Region.h"
+#include "model/events/EventRuntime.h"
 #include "records/CampaignRecords.h"
 #include "tests/model/player/SampleSessionTest.h"
 #include "tools/sample-server/PlayerState.h"
@@ -376,6 +379,32 @@ TEST_F(JourneyBoardTest, TheTripMapsSidePanelShowsTheRegionOnArrivalAndFromTheRe
     app.Advance(1);
     EXPECT_EQ(panel.nameText->text, "Sea serpent");
     EXPECT_TRUE(panel.fightButton->gameObject()->activeInHierarchy());
+}
+
+TEST_F(JourneyBoardTest, TheRegionPopupsLeaderboardOpensTheEventPopupOnTopOfIt) {
+    Kestrune::RegisterArena();
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    Kestrune::EventData trip;  // the sample server's running trip event
+    trip.Active = true;
+    trip.Id = "trip7";
+    trip.Type = "TRIP";
+    trip.TypeRef = "7";
+    ThePlayer().InGameEvents.push_back(std::make_shared<Kestrune::EventRuntime>(trip));
+    auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
+    auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
+    PopupTripRegion* popup = nullptr;
+    board->OpenPopup<PopupTripRegion>("PopupTripRegion", [&](PopupTripRegion* p) {
+        popup = p;
+        p->PopulateWithInfo(region);
+    });
+    ASSERT_TRUE(Until([&] { return popup != nullptr; }));
+    app.Advance(0.5);
+    engine::testing::UiDriver ui(app);
+    ASSERT_TRUE(ui.Click(popup->leaderBordButton->gameObject()));
+    EXPECT_TRUE(Until([] { return !engine::FindObjectsOfType<Kestrune::PopupEventLeadboard>().empty(); }));
+    EXPECT_FALSE(popup->IsClosed()) << "it opens on top";
+    ThePlayer().InGameEvents.pop_back();
 }
 
 TEST_F(JourneyBoardTest, TheShipListShowsThreeShipsAndItsRefreshCountsDown) {

@@ -4,12 +4,14 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/PopupFullCardInfo.h"
+#include "engine/log/Log.h"
 #include "tests/widgets/items/ItemsFixture.h"
 
 namespace items_test {
@@ -115,6 +117,22 @@ TEST_F(ItemPopupTest, CardInfoBuySendsThePurchaseForGemsAndRefreshesThePlayer) {
     EXPECT_EQ(sent[0].at("itemType"), "Card Other");
     EXPECT_EQ(PopupUseItem::PlayerGems(), 50);
     EXPECT_TRUE(buy->IsClosed());
+}
+
+TEST_F(ItemPopupTest, AnItemTheStaticDataLacksIsLoggedAndLeavesOnlyTheWayOut) {
+    engine::LogCapture log;
+    PopupUseItem* popup = OpenUse([](PopupUseItem* p) {
+        p->PopulateWithInfo(std::make_shared<Kestrune::ResourceRuntime>("Unknown bottle", 1, 0, 10, true), "Sure?",
+                            "Drink", UseItemTypes::BUY_AND_USE);
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(ui.Click(popup->UseButton->gameObject())) << "nothing to send";
+    ASSERT_TRUE(StepUntilIdle());
+    EXPECT_TRUE(Sent(kUseItem).empty());
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) { return l.find("not among the static data") != std::string::npos; }));
+    ASSERT_TRUE(ui.Click(popup->ExitButton->gameObject()));
+    EXPECT_TRUE(popup->IsClosed());
 }
 
 TEST_F(ItemPopupTest, UnaffordablePurchaseSendsNothing) {
