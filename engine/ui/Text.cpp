@@ -123,6 +123,8 @@ std::string Text::StripRichText(std::string_view raw) { return Strip(raw, false)
 
 std::string Text::LineText() const {
     std::string shown = richText ? Strip(text, true) : text;
+    // A break that ends the text (as each mini-chat line does) starts no line a player sees.
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
     return OneLine(upperCase ? ToUpper(shown) : shown);
 }
 

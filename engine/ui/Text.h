@@ -37,7 +37,7 @@ public:
 
     // VisibleText on one line, as a terminal shows it: each line break (the <br> tag outside
     // <noparse>, a line feed, a carriage return, U+2028, U+2029) as " / ", every other control
-    // character as an escape (EscapeControls).
+    // character as an escape (EscapeControls); breaks at the end are left out.
     std::string LineText() const;
     static std::string OneLine(std::string_view shown);
     // Control characters (C0, DEL, C1, U+2028, U+2029) as visible escapes: "\n", "\r", "\t",
