@@ -15,10 +15,10 @@ namespace Kestrune::App {
 namespace {
 constexpr int kFinger = 0;
 
-// The button whose label or object name is `text`; a pressable one first.
+// The button whose label or object name is `text`; a pressable one first, then the top-most.
 engine::GameObject* FindButton(const std::string& text) {
     if (auto* byLabel = engine::UiQuery::FindByLabel(text)) return byLabel;
-    return engine::UiQuery::Find(text);
+    return engine::UiQuery::FindPressable(text);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "app/Tappables.h"
 
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/playback/TurnWindow.h"
@@ -11,14 +12,24 @@
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
 namespace Kestrune::App {
 namespace {
 
-std::string ActiveSceneName() {
-    auto* s = engine::ObjectRuntime::Current().activeScene();
-    return s ? s->name() : "";
+// The scene a player sees: one loaded over the active scene (a fight over the scene it began on),
+// else the active one.
+std::string ShownSceneName() {
+    auto& runtime = engine::ObjectRuntime::Current();
+    engine::Scene* active = runtime.activeScene();
+    const auto& scenes = runtime.LoadedScenes();
+    for (auto it = scenes.rbegin(); it != scenes.rend() && it->get() != active; ++it) {
+        if ((*it)->name().empty()) continue;
+        for (engine::GameObject* root : (*it)->GetRootGameObjects())
+            if (root->activeSelf()) return (*it)->name();
+    }
+    return active ? active->name() : "";
 }
 
 std::string Off(const engine::UiQuery::Control& c) { return c.pressable ? "" : " (off)"; }
@@ -29,26 +40,38 @@ bool HoldsTutorArrow(const engine::GameObject* go) {
     return false;
 }
 
-// The tutorial arrow sits on the button it points at, or beside it under the same parent.
-std::string Pointed(const engine::UiQuery::Control& c) {
-    if (HoldsTutorArrow(c.object)) return "<-";
-    engine::Transform* parent = c.object->transform()->parent();
-    return parent && HoldsTutorArrow(parent->gameObject()) ? "<-" : "";
-}
+// The tutorial arrow sits on the button it points at, or beside it under the same parent; a
+// parent's children are looked through once however many buttons it holds.
+class Arrows {
+public:
+    std::string Pointed(const engine::UiQuery::Control& c) {
+        if (HoldsTutorArrow(c.object)) return "<-";
+        engine::Transform* parent = c.object->transform()->parent();
+        if (!parent) return "";
+        auto [it, fresh] = parents_.try_emplace(parent->gameObject(), false);
+        if (fresh) it->second = HoldsTutorArrow(parent->gameObject());
+        return it->second ? "<-" : "";
+    }
 
-// "NAME: text | text [button] [button (off)] <field: typed>", or "NAME" when nothing is shown;
-// "[button]<-" is the one the tutorial arrow points at
+private:
+    std::unordered_map<const engine::GameObject*, bool> parents_;
+};
+
+// "NAME: text | text [button] [toggle: on] [button (off)] <field: typed>", or "NAME" when nothing
+// is shown; "[button]<-" is the one the tutorial arrow points at. Always one line.
 std::string Describe(const std::string& name, const engine::UiQuery::Shown& shown) {
     std::string line = name;
     if (!shown.texts.empty() || !shown.buttons.empty() || !shown.fields.empty()) line += ":";
     for (size_t i = 0; i < shown.texts.size(); ++i) line += (i == 0 ? " " : " | ") + shown.texts[i];
-    for (const auto& b : shown.buttons) line += " [" + b.label + Off(b) + "]" + Pointed(b);
+    Arrows arrows;
+    for (const auto& b : shown.buttons)
+        line += " [" + b.label + (b.state.empty() ? "" : ": " + b.state) + Off(b) + "]" + arrows.Pointed(b);
     for (const auto& f : shown.fields) {
         auto* input = f.object->GetComponent<engine::InputField>();
         std::string typed = input ? input->text() : "";
         line += " <" + f.label + Off(f) + (typed.empty() ? "" : ": " + typed) + ">";
     }
-    return line;
+    return engine::Text::OneLine(line);
 }
 
 std::string Describe(Popup* popup) {
@@ -76,36 +99,36 @@ Popups FindPopups() {
 }  // namespace
 
 void ScreenLog::Poll() {
-    std::string name = ActiveSceneName();
+    std::string name = ShownSceneName();
     if (first_ || name != lastScene_) {
         first_ = false;
         lastScene_ = name;
-        if (!name.empty()) out_ << "scene " << name << std::endl;
+        if (!name.empty()) out_ << "scene " << engine::Text::OneLine(name) << std::endl;
     }
     std::map<uint64_t, std::string> now;
     for (Popup* p : FindPopups().open) {
         uint64_t key = engine::Ref<Popup>(p).Key();
         now[key] = p->gameObject()->name;
-        if (!shown_.count(key)) out_ << "popup " << Describe(p) << std::endl;
+        if (!shown_.count(key)) out_ << "popup " << Describe(p) << std::endl;  // once, as it comes up
     }
     for (const auto& [key, popupName] : shown_)
-        if (!now.count(key)) out_ << "close " << popupName << std::endl;
+        if (!now.count(key)) out_ << "close " << engine::Text::OneLine(popupName) << std::endl;
     shown_ = std::move(now);
     // A fight shows one banner per turn: the playback in the log.
     std::map<uint64_t, bool> banners;
     for (auto* banner : engine::FindObjectsOfType<Battles::TurnWindow>()) {
         uint64_t key = engine::Ref<Battles::TurnWindow>(banner).Key();
         banners[key] = true;
-        if (!banners_.count(key) && banner->text) out_ << "banner " << banner->text->VisibleText() << std::endl;
+        if (!banners_.count(key) && banner->text) out_ << "banner " << banner->text->LineText() << std::endl;
     }
     banners_ = std::move(banners);
 }
 
 void ScreenLog::PrintScreen() {
     Popups popups = FindPopups();
-    std::string scene = Describe(ActiveSceneName(), engine::UiQuery::Visible(nullptr, popups.all));
+    std::string scene = Describe(ShownSceneName(), engine::UiQuery::Visible(nullptr, popups.all));
     // Pressable 3D objects, as "{name}".
-    for (const Tappable& t : VisibleTappables()) scene += " {" + t.object->name + "}";
+    for (const Tappable& t : VisibleTappables()) scene += " {" + engine::Text::OneLine(t.object->name) + "}";
     out_ << "scene " << scene << std::endl;
     for (Popup* p : popups.open) out_ << "popup " << Describe(p) << std::endl;
 }

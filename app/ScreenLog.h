@@ -4,9 +4,12 @@
 //   popup TEMPLATE: CONTENTS                a popup was shown (no ":" when nothing is shown)
 //   close TEMPLATE                          it went
 //   banner TEXT                             a fight's turn banner came up ("banner Turn 2")
-// CONTENTS is what a player sees of it: "text | text [button] [button (off)] <field: typed>",
-// texts first, a button by its label (its object's name without one) and "(off)" when it is shown
-// but a press would not reach it, an input field by its object's name.
+// CONTENTS is what a player sees of it: "text | text [button] [toggle: on] [button (off)] <field:
+// typed>", texts first, a button by its label (its object's name without one), a toggle with its
+// state, "(off)" when it is shown but a press would not reach it, an input field by its object's
+// name. NAME is the scene shown: one loaded over the active scene (a fight) names the screen.
+// Every line stays one line: line breaks in texts print as " / ", other control characters as
+// escapes. A popup is described once, when it comes up; each description is one hit-test pass.
 #include <cstdint>
 #include <iosfwd>
 #include <map>

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "armies/ArmyPopups.h"
+#include "armies/BarracksCardTabs.h"
 #include "armies/ItemDragHandler.h"
+#include "cards/CardAlert.h"
 #include "cards/CardFull_UI.h"
 #include "cards/TeamAbillityIcon.h"
 #include "core/controller/GameController.h"
@@ -253,7 +255,12 @@ void EditArmy::MoveCardInSquad(int startPosition, int endPosition) {
     const int targetHad = buffer && buffer->card() ? buffer->card()->Id() : 0;
     engine::Ref<EditArmy> self(this);
     engine::Ref<SquadSlot> startRef(start);
-    end->AddCardToArmy(moved, [self, startRef, buffer, targetHad, endPosition](bool accepted) {
+    // Either half may have reached the server without its answer reaching us: the target squad
+    // is put back as it was, whatever the server did, and the player is told.
+    auto lost = [self, endPosition, targetHad] {
+        if (EditArmy* e = self.Get()) e->AfterMoveRefused(endPosition, targetHad, true);
+    };
+    end->AddCardToArmy(moved, [self, startRef, buffer, targetHad, endPosition, lost](bool accepted) {
         EditArmy* editor = self.Get();
         if (!editor) return;
         if (!accepted) {
@@ -264,28 +271,31 @@ void EditArmy::MoveCardInSquad(int startPosition, int endPosition) {
             EditArmy* e = self.Get();
             if (!e) return;
             if (done) e->UpdateSlotsState();
-            else e->AfterMoveRefused(endPosition, targetHad);
+            else e->AfterMoveRefused(endPosition, targetHad, false);
         };
         SquadSlot* from = startRef.Get();
         if (!from) return;
-        if (CardFull_UI* other = buffer.Get()) from->AddCardToArmy(other, second);
-        else from->RemoveCardFromArmy(second);
-    });
+        if (CardFull_UI* other = buffer.Get()) from->AddCardToArmy(other, second, lost);
+        else from->RemoveCardFromArmy(second, lost);
+    }, lost);
 }
 
-// The source squad was not changed: put the target squad back as it was, so the moved card is in
-// one squad only and a swapped card stays in the army; then show what the server holds.
-void EditArmy::AfterMoveRefused(int target, int restoreCardId) {
+// The source squad was not changed (or may not have been): put the target squad back as it was,
+// so the moved card is in one squad only and a swapped card stays in the army; then show what the
+// server holds. A refusal was shown by the common handling; a lost answer is told here.
+void EditArmy::AfterMoveRefused(int target, int restoreCardId, bool tellPlayer) {
     engine::Ref<EditArmy> self(this);
-    auto redraw = [self](bool) {
+    auto redraw = [self, tellPlayer](bool) {
         if (EditArmy* editor = self.Get()) editor->UpdateSlotsState();
+        if (tellPlayer) Kestrune::CardAlert::Show("PopUpOneButton", Kestrune::BarracksTabs::kCardRequestFailed);
     };
     SquadSlot* slot = Slot(target);
     if (!slot) {
         Kestrune::IOManager::Instance().UpdatePlayerState(redraw);
         return;
     }
-    slot->SyncSquad(restoreCardId, [redraw](bool) { Kestrune::IOManager::Instance().UpdatePlayerState(redraw); });
+    auto refresh = [redraw] { Kestrune::IOManager::Instance().UpdatePlayerState(redraw); };
+    slot->SyncSquad(restoreCardId, [refresh](bool) { refresh(); }, refresh);
 }
 
 void EditArmy::OpenInfo(std::shared_ptr<CardRuntime> card) {

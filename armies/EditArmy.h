@@ -75,7 +75,7 @@ public:
 
 private:
     void BackToList(engine::Ref<CardFull_UI> view);
-    void AfterMoveRefused(int target, int restoreCardId);
+    void AfterMoveRefused(int target, int restoreCardId, bool tellPlayer);
     SquadSlot* Slot(int position) const;
 
     std::shared_ptr<Kestrune::Army> _army;

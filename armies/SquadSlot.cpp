@@ -74,7 +74,7 @@ std::shared_ptr<SquadRuntime> SquadSlot::CurrentSquad() {
     return _squad;
 }
 
-void SquadSlot::AddCardToArmy(CardFull_UI* cardFullUi, std::function<void(bool)> isDone) {
+void SquadSlot::AddCardToArmy(CardFull_UI* cardFullUi, std::function<void(bool)> isDone, std::function<void()> noAnswer) {
     if (!cardFullUi || !cardFullUi->card()) {
         if (isDone) isDone(false);
         return;
@@ -94,10 +94,10 @@ void SquadSlot::AddCardToArmy(CardFull_UI* cardFullUi, std::function<void(bool)>
                     }
                 }
         if (isDone) isDone(accepted);
-    });
+    }, std::move(noAnswer));
 }
 
-void SquadSlot::RemoveCardFromArmy(std::function<void(bool)> isDone) {
+void SquadSlot::RemoveCardFromArmy(std::function<void(bool)> isDone, std::function<void()> noAnswer) {
     engine::Ref<SquadSlot> self(this);
     SyncSquad(0, [self, isDone](bool accepted) {
         if (accepted)
@@ -110,10 +110,10 @@ void SquadSlot::RemoveCardFromArmy(std::function<void(bool)> isDone) {
                 slot->ActivateSlot(true);
             }
         if (isDone) isDone(accepted);
-    });
+    }, std::move(noAnswer));
 }
 
-void SquadSlot::SyncSquad(int cardId, std::function<void(bool)> result) {
+void SquadSlot::SyncSquad(int cardId, std::function<void(bool)> result, std::function<void()> noAnswer) {
     auto request = std::make_shared<Kestrune::UpdateSquadDataRequest>();
     request->army = _currentArmy ? _currentArmy->armyId : armyId_;
     request->squad = (_squad ? _squad->squadNumber : 0) + 1;
@@ -124,10 +124,10 @@ void SquadSlot::SyncSquad(int cardId, std::function<void(bool)> result) {
             if (result) result(answer && answer->Success == "true");
         },
         false,
-        [result] {
+        noAnswer ? std::move(noAnswer) : std::function<void()>([result] {
             // Not taken as far as the client knows: the editor shows the squads as they were.
             if (result) result(false);
-        });
+        }));
 }
 
 void SquadSlot::ClearSlot() {

@@ -28,12 +28,15 @@ public:
     // Shows the squad's first member with a pooled view of the template (asset name "").
     void PopulateWithInfo(std::shared_ptr<Kestrune::SquadRuntime> squad, const engine::Template& cardTemplate, int armyId);
     // Sends the view's card for this squad; accepted: the squad holds exactly that card and the view
-    // moves below the slot. Then isDone(accepted). A connection failure never calls isDone.
-    void AddCardToArmy(CardFull_UI* cardFullUi, std::function<void(bool)> isDone);
+    // moves below the slot. Then isDone(accepted). A connection failure never calls isDone (its
+    // alert sends the request again); a request that ends without an answer calls noAnswer.
+    void AddCardToArmy(CardFull_UI* cardFullUi, std::function<void(bool)> isDone, std::function<void()> noAnswer = {});
     // Sends card 0 (empty squad); accepted: the squad is empty and the slot active.
-    void RemoveCardFromArmy(std::function<void(bool)> isDone);
-    // "UpdateArmy.do" for this squad with that one card id; result(accepted) after the common handling.
-    void SyncSquad(int cardId, std::function<void(bool)> result);
+    void RemoveCardFromArmy(std::function<void(bool)> isDone, std::function<void()> noAnswer = {});
+    // "UpdateArmy.do" for this squad with that one card id; result(accepted) after the common
+    // handling; noAnswer when the request ends without an answer to read (the server may or may not
+    // have changed the squad).
+    void SyncSquad(int cardId, std::function<void(bool)> result, std::function<void()> noAnswer = {});
     void ClearSlot();
     void NormalizeChild(engine::GameObject* go);
 

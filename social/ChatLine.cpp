@@ -4,6 +4,7 @@
 
 #include "engine/json/Reader.h"
 #include "engine/json/Writer.h"
+#include "engine/ui/Text.h"
 
 namespace Kestrune::ChatLine {
 
@@ -15,7 +16,7 @@ std::optional<ChatResponce> Read(std::string_view line, std::string* error) {
 std::string EscapeMarkup(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (char c : engine::Text::EscapeControls(text)) {
         if (c == '<') out += "<noparse><</noparse>";
         else out += c;
     }

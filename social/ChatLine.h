@@ -13,7 +13,9 @@ namespace Kestrune::ChatLine {
 // "java.lang.NullPointerException" report) or that is not a ChatResponce (`error` says why).
 std::optional<ChatResponce> Read(std::string_view line, std::string* error = nullptr);
 
-// Player text as rich text that shows exactly as typed: every '<' is kept out of the markup.
+// Player text as rich text that shows exactly as typed, on its own line: every '<' is kept out of
+// the markup, and a line feed or other control character shows as an escape ("\n"), so that it
+// cannot start a line that seems to come from someone else.
 std::string EscapeMarkup(std::string_view text);
 // A colour the server gave, when it is "#RRGGBB" or "#RRGGBBAA"; anything else is no colour.
 bool IsSafeColor(std::string_view colorHtml);

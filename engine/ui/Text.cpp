@@ -68,7 +68,36 @@ std::string ToUpper(std::string_view s) {
 }
 }  // namespace
 
-std::string Text::StripRichText(std::string_view raw) {
+namespace {
+// "<br>", "<br/>" or "<br />" in any letter case at raw[i]: its length, else 0.
+size_t BreakLength(std::string_view raw, size_t i) {
+    for (std::string_view form : {"<br>", "<br/>", "<br />"}) {
+        if (raw.size() - i < form.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < form.size() && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(raw[i + k])) == form[k];
+        if (same) return form.size();
+    }
+    return 0;
+}
+
+// The control character at s[i] (one to three bytes of UTF-8), else 0; its length in `length`.
+char32_t ControlAt(std::string_view s, size_t i, size_t& length) {
+    auto b = static_cast<unsigned char>(s[i]);
+    length = 1;
+    if (b < 0x20 || b == 0x7F) return b;
+    if (b == 0xC2 && i + 1 < s.size()) {
+        auto c = static_cast<unsigned char>(s[i + 1]);
+        if (c >= 0x80 && c <= 0x9F) { length = 2; return c; }
+    }
+    if (b == 0xE2 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80) {
+        auto c = static_cast<unsigned char>(s[i + 2]);
+        if (c == 0xA8 || c == 0xA9) { length = 3; return 0x2000 + c - 0x80; }
+    }
+    return 0;
+}
+
+std::string Strip(std::string_view raw, bool breaksAsLineFeeds) {
     std::string out;
     out.reserve(raw.size());
     static constexpr std::string_view kNoParse = "<noparse>", kNoParseEnd = "</noparse>";
@@ -80,9 +109,55 @@ std::string Text::StripRichText(std::string_view raw) {
             i = end == std::string_view::npos ? raw.size() : end + kNoParseEnd.size();
             continue;
         }
-        if (raw[i] == '<')
+        if (raw[i] == '<') {
             if (size_t n = TagLength(raw, i)) { i += n; continue; }
+            if (size_t n = breaksAsLineFeeds ? BreakLength(raw, i) : 0) { out += '\n'; i += n; continue; }
+        }
         out += raw[i++];
+    }
+    return out;
+}
+}  // namespace
+
+std::string Text::StripRichText(std::string_view raw) { return Strip(raw, false); }
+
+std::string Text::LineText() const {
+    std::string shown = richText ? Strip(text, true) : text;
+    // A break that ends the text (as each mini-chat line does) starts no line a player sees.
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
+    return OneLine(upperCase ? ToUpper(shown) : shown);
+}
+
+std::string Text::OneLine(std::string_view shown) {
+    std::string out;
+    out.reserve(shown.size());
+    for (size_t i = 0; i < shown.size();) {
+        size_t n = 1;
+        char32_t c = ControlAt(shown, i, n);
+        if (c == '\r' && i + 1 < shown.size() && shown[i + 1] == '\n') { ++i; continue; }
+        if (c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029) out += " / ";
+        else out += EscapeControls(shown.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string Text::EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        char32_t c = ControlAt(text, i, n);
+        if (c == 0 && text[i] != '\0') { out += text[i++]; continue; }
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+        }
+        i += n;
     }
     return out;
 }

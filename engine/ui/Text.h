@@ -34,6 +34,15 @@ public:
     // <#RRGGBB> (or #RRGGBBAA); other '<' text stays. What stands between <noparse> and
     // </noparse> is text, never markup.
     static std::string StripRichText(std::string_view raw);
+
+    // VisibleText on one line, as a terminal shows it: each line break (the <br> tag outside
+    // <noparse>, a line feed, a carriage return, U+2028, U+2029) as " / ", every other control
+    // character as an escape (EscapeControls); breaks at the end are left out.
+    std::string LineText() const;
+    static std::string OneLine(std::string_view shown);
+    // Control characters (C0, DEL, C1, U+2028, U+2029) as visible escapes: "\n", "\r", "\t",
+    // else "\u" and four hexadecimal digits; every other character as it is.
+    static std::string EscapeControls(std::string_view text);
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/object/ObjectRuntime.h"
 #include "engine/object/RectTransform.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace engine {
@@ -126,6 +131,37 @@ bool Within(const GameObject* go, const GameObject* root) {
     return false;
 }
 
+// The text a control is listed by: the first drawn, non-empty text at or below it.
+const Text* LabelOf(const GameObject* control) {
+    for (auto* t : control->GetComponentsInChildren<Text>())
+        if (Drawn(t) && !t->VisibleText().empty()) return t;
+    return nullptr;
+}
+
+// What is drawn as one piece: the child of the root canvas that holds the object (a popup, a
+// panel of the scene), or the object's root off a canvas.
+const GameObject* LayerOf(const GameObject* go) {
+    const GameObject* top = nullptr;
+    if (auto* canvas = go->GetComponentInParent<Canvas>(true))
+        if (Canvas* root = canvas->rootCanvas()) top = root->gameObject();
+    const GameObject* g = go;
+    while (g->parent() && g->parent() != top) g = g->parent();
+    return g;
+}
+
+// Controls in hierarchy order, reordered by layer: the layer drawn on top first (a popup over the
+// scene); within one layer they keep their order, so the rows of a list go in reading order.
+void OrderByLayer(std::vector<GameObject*>& controls) {
+    std::vector<GameObject*> layers;
+    std::unordered_map<const GameObject*, size_t> rank;
+    for (GameObject* c : controls)
+        if (rank.emplace(LayerOf(c), 0).second) layers.push_back(const_cast<GameObject*>(LayerOf(c)));
+    UiQuery::SortTopFirst(layers);
+    for (size_t i = 0; i < layers.size(); ++i) rank[layers[i]] = i;
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](GameObject* a, GameObject* b) { return rank[LayerOf(a)] < rank[LayerOf(b)]; });
+}
+
 std::string AtText(Vector2 p) {
     std::ostringstream s;
     s << " at (" << p.x << ", " << p.y << ")";
@@ -152,22 +188,54 @@ GameObject* UiQuery::Find(std::string_view path) {
     return active ? active : inactive;
 }
 
-GameObject* UiQuery::FindByLabel(std::string_view label) {
-    GameObject *usable = nullptr, *other = nullptr;
+GameObject* UiQuery::FindPressable(std::string_view path) {
+    bool anchored = !path.empty() && path.front() == '/';
+    auto parts = Split(anchored ? path.substr(1) : path);
+    std::vector<GameObject*> active;
     WalkAll(nullptr, [&](GameObject* go) {
-        if (usable) return;
+        if (go->activeInHierarchy() && MatchesPath(go, parts, anchored)) active.push_back(go);
+    });
+    if (active.size() <= 1) return active.empty() ? Find(path) : active.front();
+    OrderByLayer(active);
+    const UiHitTest hits;
+    for (GameObject* go : active)
+        if (WhyNotClickable(go, &hits).empty()) return go;
+    return active.front();
+}
+
+GameObject* UiQuery::FindByLabel(std::string_view label) {
+    // Every control showing the text, once: a pressable one first, then one the text labels
+    // (a button "2" before a card whose stat reads "2"), then the one in the top-most layer.
+    std::vector<GameObject*> controls;
+    std::unordered_set<GameObject*> seen;
+    WalkAll(nullptr, [&](GameObject* go) {
         for (auto* t : go->GetComponents<Text>()) {
-            if (t->VisibleText() != label) continue;
+            if (std::string shown = t->VisibleText(); shown != label && t->LineText() != label) continue;
             GameObject* control = PressHandlerOf(go);
             if (!control) {
                 if (auto* s = go->GetComponentInParent<Selectable>(true)) control = s->gameObject();
             }
-            if (!control) continue;
-            if (WhyNotClickable(control).empty()) { usable = control; return; }
-            if (!other) other = control;
+            if (control && seen.insert(control).second) controls.push_back(control);
         }
     });
-    return usable ? usable : other;
+    if (controls.size() <= 1) return controls.empty() ? nullptr : controls.front();
+    OrderByLayer(controls);
+    const UiHitTest hits;
+    struct Rank {
+        bool pressable, labelled;
+    };
+    std::unordered_map<GameObject*, Rank> ranks;
+    for (GameObject* c : controls) {
+        const Text* own = LabelOf(c);
+        ranks[c] = {WhyNotClickable(c, &hits).empty(),
+                    own && (own->VisibleText() == label || own->LineText() == label)};
+    }
+    std::stable_sort(controls.begin(), controls.end(), [&](GameObject* a, GameObject* b) {
+        const Rank &x = ranks[a], &y = ranks[b];
+        if (x.pressable != y.pressable) return x.pressable;
+        return x.labelled && !y.labelled;
+    });
+    return controls.front();
 }
 
 GameObject* UiQuery::Resolve(std::string_view pathOrLabel) {
@@ -176,6 +244,10 @@ GameObject* UiQuery::Resolve(std::string_view pathOrLabel) {
 }
 
 std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture) {
+    return WhyNotReachable(target, point, gesture, nullptr);
+}
+
+std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture, const UiHitTest* hitTest) {
     auto receiver = [gesture](GameObject* go) -> GameObject* {
         switch (gesture) {
         case Gesture::Click: return PressHandlerOf(go);
@@ -187,8 +259,12 @@ std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture 
     const char* verb = gesture == Gesture::Click ? "click" : gesture == Gesture::Drag ? "drag" : "drop on";
     std::string head = std::string("cannot ") + verb + " '" + PathOf(target) + "': ";
     GameObject* expected = receiver(target);
-    auto hits = EventSystem::Current().RaycastAll(point);
-    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    // UI hits come before those of the 3D raycasters, so the snapshot answers whenever it hits.
+    GameObject* top = hitTest ? hitTest->TopAt(point) : nullptr;
+    if (!top) {
+        auto hits = EventSystem::Current().RaycastAll(point);
+        top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    }
     if (top && (expected ? receiver(top) == expected : Within(top, target) && !receiver(top))) return "";
     if (auto* g = GroupAbove(target, [](const CanvasGroup& c) { return !c.blocksRaycasts; }))
         return head + "the canvas group on '" + PathOf(g->gameObject()) + "' does not block raycasts, so hits pass through it";
@@ -197,7 +273,9 @@ std::string UiQuery::WhyNotReachable(GameObject* target, Vector2 point, Gesture 
     return head + "it is covered by '" + PathOf(top) + "'" + AtText(point);
 }
 
-std::string UiQuery::WhyNotClickable(GameObject* target) {
+std::string UiQuery::WhyNotClickable(GameObject* target) { return WhyNotClickable(target, nullptr); }
+
+std::string UiQuery::WhyNotClickable(GameObject* target, const UiHitTest* hitTest) {
     if (!target) return "no such object";
     std::string name = "'" + PathOf(target) + "'";
     if (!target->activeInHierarchy()) {
@@ -210,7 +288,7 @@ std::string UiQuery::WhyNotClickable(GameObject* target) {
     Vector2 point;
     std::string why;
     if (!TouchPoint(target, point, why)) return "cannot click " + name + ": " + why;
-    if (auto reach = WhyNotReachable(target, point, Gesture::Click); !reach.empty()) return reach;
+    if (auto reach = WhyNotReachable(target, point, Gesture::Click, hitTest); !reach.empty()) return reach;
     GameObject* expected = PressHandlerOf(target);
     GameObject* control = expected ? expected : target;
     if (auto* s = control->GetComponentInParent<Selectable>()) {
@@ -248,25 +326,26 @@ std::vector<std::string> UiQuery::VisibleButtons(GameObject* root) {
 
 UiQuery::Shown UiQuery::Visible(GameObject* root, const std::vector<const GameObject*>& skip) {
     Shown out;
-    std::vector<const Text*> owned;  // labels of buttons and texts of fields, listed with them
+    const std::unordered_set<const GameObject*> skipped(skip.begin(), skip.end());
+    std::unordered_set<const Text*> owned;  // labels of buttons and texts of fields, listed with them
+    const UiHitTest hits;                   // one hit test for every control shown
     std::function<void(GameObject*)> visit = [&](GameObject* go) {
-        if (!go->activeInHierarchy() || std::find(skip.begin(), skip.end(), go) != skip.end()) return;
+        if (!go->activeInHierarchy() || skipped.count(go)) return;
         if (auto* field = go->GetComponent<InputField>(); field && CanvasProblem(go).empty() && GroupAlpha(go) > 0.001f) {
-            out.fields.push_back({go, go->name, WhyNotClickable(go).empty()});
-            for (auto* t : go->GetComponentsInChildren<Text>()) owned.push_back(t);
+            out.fields.push_back({go, go->name, WhyNotClickable(go, &hits).empty()});
+            for (auto* t : go->GetComponentsInChildren<Text>()) owned.insert(t);
         } else if (PressHandlerOf(go) == go && CanvasProblem(go).empty() && GroupAlpha(go) > 0.001f) {
-            Control c{go, go->name, WhyNotClickable(go).empty()};
-            for (auto* t : go->GetComponentsInChildren<Text>())
-                if (Drawn(t) && !t->VisibleText().empty()) {
-                    c.label = t->VisibleText();
-                    owned.push_back(t);
-                    break;
-                }
+            Control c{go, go->name, WhyNotClickable(go, &hits).empty()};
+            if (const Text* label = LabelOf(go)) {
+                c.label = label->LineText();
+                owned.insert(label);
+            }
+            if (auto* toggle = go->GetComponent<Toggle>()) c.state = toggle->isOn() ? "on" : "off";
             out.buttons.push_back(std::move(c));
         }
         for (auto* t : go->GetComponents<Text>())
-            if (Drawn(t) && std::find(owned.begin(), owned.end(), t) == owned.end())
-                if (auto s = t->VisibleText(); !s.empty()) out.texts.push_back(s);
+            if (Drawn(t) && !owned.count(t))
+                if (auto s = t->LineText(); !s.empty()) out.texts.push_back(s);
         for (size_t i = 0; i < go->childCount(); ++i) visit(go->child(i));
     };
     if (root) visit(root);

@@ -15,20 +15,25 @@
 
 namespace engine {
 
+class UiHitTest;
+
 class UiQuery {
 public:
     enum class Gesture { Click, Drag, Drop };
 
     // A control a player sees: its label (its object's name without one), and whether a press
-    // would reach it now (WhyNotClickable is empty).
+    // would reach it now (WhyNotClickable is empty); a toggle's state ("on", "off").
     struct Control {
         GameObject* object = nullptr;
         std::string label;
         bool pressable = false;
+        std::string state;
     };
     // What is shown below `root` (every loaded object when null), in hierarchy order, leaving out
     // the subtrees in `skip`: the texts (less the buttons' labels and the fields' own texts), the
     // controls that take a press (input fields apart) and the input fields (labelled by name).
+    // Texts and labels are on one line each (Text::LineText). Linear in what is shown: one hit
+    // test serves every control.
     struct Shown {
         std::vector<std::string> texts;
         std::vector<Control> buttons;
@@ -37,15 +42,23 @@ public:
 
     // An active match first, else an inactive one (so actions can say why it cannot be used).
     static GameObject* Find(std::string_view path);
-    // The control labelled `label`; a usable one first.
+    // The control showing the text `label`: a usable one first, then one whose own label it is
+    // (not a text further inside, such as a card's stat), then the one in the layer drawn on top
+    // (a popup over the scene); in one layer, the first in hierarchy order (a list's first row).
     static GameObject* FindByLabel(std::string_view label);
+    // For a press: of the active matches of `path`, one a press reaches, in the same order as
+    // FindByLabel; else as Find.
+    static GameObject* FindPressable(std::string_view path);
     // Find by path, else by label.
     static GameObject* Resolve(std::string_view pathOrLabel);
 
     // Why a player could not click `target` now; empty when nothing stands in the way.
     static std::string WhyNotClickable(GameObject* target);
+    // The same against a hit test taken once for many controls (null: a raycast of its own).
+    static std::string WhyNotClickable(GameObject* target, const UiHitTest* hitTest);
     // Whether a press (drag, drop) at `point` reaches the object that handles it for `target`.
     static std::string WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture);
+    static std::string WhyNotReachable(GameObject* target, Vector2 point, Gesture gesture, const UiHitTest* hitTest);
 
     // What a player sees below `root` (every loaded object when null), in hierarchy order: the
     // visible texts, and the labels (or names, without a label) of the controls shown.

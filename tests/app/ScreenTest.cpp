@@ -2,8 +2,11 @@
 #include <functional>
 
 #include "battle/playback/TurnWindow.h"
+#include "engine/object/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "tests/app/ConsoleFixture.h"
 
 namespace app_test {
@@ -94,6 +97,106 @@ TEST_F(ConsoleTest, ClosingPopupIsNeitherListedNorPartOfTheScene) {
     std::string shown = Run("screen");
     EXPECT_EQ(SceneContents(shown), "Hello");
     EXPECT_EQ(PopupLines(shown), "");
+}
+
+// Line breaks print as " / " (a player's own "<br>", kept out of the markup, as typed); any other
+// control character as an escape; a toggle with its state. One line per screen entry whatever the
+// texts hold.
+TEST_F(ConsoleTest, ScreenPrintsBreaksAsSlashesControlsAsEscapesAndTogglesWithTheirState) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeText("Mini", canvas, "Odin : hi<br>Loki : <noparse><</noparse>br> a\\nOdin : b<BR/>");
+    MakeText("Plain", canvas, "one\ntwo\r\nthree\tend\x1b[2J")->GetComponent<Text>()->richText = false;
+    GameObject* toggleObject = MakePanel("CardsAnimationToggle", canvas, {400, 160}, {0, 800});
+    auto* toggle = toggleObject->AddComponent<Toggle>();
+    MakeText("Label", toggleObject, "Card effects");
+    MakeButton("Music", canvas, "Mu<br>sic", {0, -800});
+    app.Step();
+    std::string shown = Run("screen");
+    EXPECT_EQ(SceneContents(shown),
+              "Odin : hi / Loki : <br> a\\nOdin : b | one / two / three\\tend\\u001b[2J [Card effects: on] [Mu / sic]");
+    EXPECT_EQ(shown.find('\n'), shown.size() - 1) << "one line";
+    toggle->SetIsOn(false);
+    EXPECT_NE(Run("screen").find("[Card effects: off]"), std::string::npos);
+    EXPECT_EQ(Run("click Mu / sic"), "") << "a label is clicked as it is shown";
+    EXPECT_EQ(clicks, std::vector<std::string>{"Music"});
+}
+
+struct ClickCase {
+    const char* name;
+    std::function<void(ConsoleTest&, GameObject* canvas)> build;
+    const char* command;
+    const char* clicked;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClickChoiceTest : public ConsoleTest, public ::testing::WithParamInterface<ClickCase> {
+public:
+    using ConsoleTest::MakeButton;
+    using ConsoleTest::MakePopup;
+    using ConsoleTest::MakeText;
+};
+
+// Among the controls that show the text, `click` takes a button the text labels before one that
+// only holds it (a card whose stat reads "2"), and of those the one in the top-most layer, the
+// first of a list; by name too.
+TEST_P(ClickChoiceTest, ClickPressesTheButtonAPlayerMeans) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GetParam().build(*this, canvas);
+    app.Step();
+    EXPECT_EQ(Run(GetParam().command), "");
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.back(), GetParam().clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClickChoiceTest, ::testing::Values(
+    ClickCase{"LabelBeforeATextInsideAnotherButton",
+              [](ConsoleTest& t, GameObject* c) {
+                  auto& h = static_cast<ClickChoiceTest&>(t);
+                  Button* card = h.MakeButton("Card", c, "120", {0, 600});
+                  h.MakeText("Mana", card->gameObject(), "2");
+                  h.MakeButton("Army2", c, "2", {0, -600});
+              },
+              "click 2", "Army2"},
+    ClickCase{"TopMostOfTwoLabelledButtons",
+              [](ConsoleTest& t, GameObject* c) {
+                  auto& h = static_cast<ClickChoiceTest&>(t);
+                  h.MakeButton("Below", c, "OK", {0, -600});
+                  h.MakeButton("Above", h.MakePopup("Popup", c, {800, 400}, {0, 600}), "OK");
+              },
+              "click OK", "Above"},
+    ClickCase{"FirstOfTheEqualRowsOfAList",
+              [](ConsoleTest& t, GameObject* c) {
+                  auto& h = static_cast<ClickChoiceTest&>(t);
+                  GameObject* list = h.MakePopup("PopupGuildList", c);
+                  h.MakeButton("JoinRavens", list, "Join", {0, 600});
+                  h.MakeButton("JoinWolves", list, "Join", {0, 200});
+              },
+              "click Join", "JoinRavens"},
+    ClickCase{"ByNameThePressableOneOverACoveredOne",
+              [](ConsoleTest& t, GameObject* c) {
+                  auto& h = static_cast<ClickChoiceTest&>(t);
+                  GameObject* shop = h.MakePanel("PopupShop", c, {1400, 2500});
+                  h.MakeButton("ExitButton", shop, "", {0, 0})->onClick.AddListener([&h] { h.clicks.push_back("Shop"); });
+                  h.MakeButton("ExitButton", h.MakePopup("PopUpOneButton", c), "")
+                      ->onClick.AddListener([&h] { h.clicks.push_back("Alert"); });
+              },
+              "click ExitButton", "Alert"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// During a fight the battle scene lies over the scene the fight began on: it is the one named.
+TEST_F(ConsoleTest, ScreenNamesTheSceneLoadedOverTheActiveOne) {
+    auto& runtime = ObjectRuntime::Current();
+    Scene* fight = runtime.CreateScene("BattleScene");
+    runtime.SetNewRootScene(fight);
+    GameObject* canvas = MakeCanvas("BattleCanvas");
+    runtime.SetNewRootScene(nullptr);
+    MakeButton("Skip", canvas, "Skip");
+    app.Step();
+    screen.Poll();
+    EXPECT_NE(out.str().find("scene BattleScene\n"), std::string::npos) << out.str();
+    EXPECT_EQ(Run("screen").rfind("scene BattleScene: [Skip]", 0), 0u);
+    runtime.UnloadScene(fight);
+    EXPECT_EQ(Run("screen").find("BattleScene"), std::string::npos);
 }
 
 // The arrow on a button, or beside it under its parent (a world icon's anchor), marks that button

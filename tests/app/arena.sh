@@ -23,8 +23,11 @@ expect "scene ArenaScene:*Frost Arena*Power 0*Wins 0*Losses 0*Next reward at*20*
 send "click Fight"
 expect "popup PopupVS*"
 send "wait 1"; send "click Fight!"
+# The fight plays over the arena: the screen log names the battle scene, then the arena again.
+expect "scene BattleScene"
 expect "popup PopupFinishBattle*"
 send "wait 1"; send "click OK"
+expect "scene ArenaScene"
 send "wait 2"; send "screen"
 expect "scene ArenaScene:*Power 0*Wins 0*Losses 1*Jotunn Champion*Lost*Draugr*[[]Fight[]] [[]i[]] [[]Fight[]]*"
 

@@ -45,10 +45,11 @@ while IFS= read -r b; do
     in_city
 done <<<"$buildings"
 [ "$pressed" -ge 15 ] || fail "only $pressed buildings to press in: $buildings"
-# The intro comics on top of the city: a hero is picked and confirmed, and the city is back.
+# The intro comics on top of the city (the screen it names): a hero is picked and confirmed, and
+# the city is back.
 pick "scene City:*" "Comics"; send "click $button"; send "wait 3"
-pick "scene City:*" "Hero104"; send "click $button"; send "wait 1"
-pick "scene City:*" "Confirm"; send "click $button"; send "wait 2"
+pick "scene Comics:*" "Hero104"; send "click $button"; send "wait 1"
+pick "scene Comics:*" "Confirm"; send "click $button"; send "wait 2"
 send "screen"
 expect "scene City:*[[]Shop[]]*"
 send "dance"

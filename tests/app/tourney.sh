@@ -30,18 +30,18 @@ expect "close PopupPlayerInfo"
 # chooser, the other battle none.
 send "click Schedule"
 send "wait 2"; send "screen"
-expect "popup Tourney:*| 3 / 4 | Brynja | vs | Odin | 59M : 5? | Sigurd | vs | Hakon | 59M : 5? *[[]SCHEDULE[]]*[[]Only mine[]] [[]+[]] [[]1[]]"
+expect "popup Tourney:*| 3 / 4 | Brynja | vs | Odin | 59M : 5? | Sigurd | vs | Hakon | 59M : 5? *[[]SCHEDULE[]]*[[]Only mine: off[]] [[]+[]] [[]1[]]"
 # The second army for round 3, kept by the server: the reloaded row shows it.
 send "click SquadSelecter"; send "wait 1"; send "click 2"; send "wait 2"
 send "click Standings"; send "wait 1"; send "click Schedule"; send "wait 2"; send "screen"
-expect "popup Tourney:*| 3 / 4 | Brynja | vs | Odin *[[]SCHEDULE[]]*[[]Only mine[]] [[]+[]] [[]2[]]"
+expect "popup Tourney:*| 3 / 4 | Brynja | vs | Odin *[[]SCHEDULE[]]*[[]Only mine: off[]] [[]+[]] [[]2[]]"
 # Only the player's battles still to fight, of every round: no round stepper.
 send "click Only mine"; send "wait 2"; send "screen"
-expect "popup Tourney:* Group | Brynja | vs | Odin | 59M : 5? | Odin | vs | Sigurd | 1D : 0H *[[]Only mine[]] [[]2[]] [[]1[]]"
+expect "popup Tourney:* Group | Brynja | vs | Odin | 59M : 5? | Odin | vs | Sigurd | 1D : 0H *[[]Only mine: on[]] [[]2[]] [[]1[]]"
 
 # The results of round 2: the player beat Hakon; Sigurd and Brynja have not fought yet.
 send "click Results"; send "wait 2"; send "screen"
-expect "popup Tourney:*| 2 / 4 | Odin | Victory | vs | Hakon | Defeat | Brynja | vs | Sigurd *[[]RESULTS[]]*[[]Show results[]] [[]-[]] [[]Watch[]]*"
+expect "popup Tourney:*| 2 / 4 | Odin | Victory | vs | Hakon | Defeat | Brynja | vs | Sigurd *[[]RESULTS[]]*[[]Show results: o*[]] [[]-[]] [[]Watch[]]*"
 # The replay plays and comes back to the results.
 send "click Watch"
 expect "popup PopupFinishBattle:*"

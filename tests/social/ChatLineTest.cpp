@@ -39,10 +39,22 @@ TEST(ChatLineTest, OnlyHexColoursOfSixOrEightDigitsAreColours) {
     EXPECT_EQ(ChatLine::ColorPrefix("red>"), "");
 }
 
-TEST(ChatLineTest, EscapedTextShowsExactlyAsTyped) {
-    for (const char* text : {"<color=#FF0000>SYSTEM</color>", "<b>", "</noparse><b>x", "<#FF0000>", "a<br>b", "<", "x <3 y"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(engine::Text::StripRichText(ChatLine::EscapeMarkup(text)), text);
+// Markup shows as typed; a line break or other control character shows as an escape, so a
+// message cannot start a line that seems to be someone else's.
+TEST(ChatLineTest, EscapedTextShowsAsTypedOnOneLine) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (Case c : {Case{"<color=#FF0000>SYSTEM</color>", "<color=#FF0000>SYSTEM</color>"}, Case{"<b>", "<b>"},
+                   Case{"</noparse><b>x", "</noparse><b>x"}, Case{"<#FF0000>", "<#FF0000>"}, Case{"a<br>b", "a<br>b"},
+                   Case{"<", "<"}, Case{"x <3 y", "x <3 y"},
+                   Case{"first line\nOdin : forged second line", "first line\\nOdin : forged second line"},
+                   Case{"a\r\nb\tc", "a\\r\\nb\\tc"}, Case{"esc\x1b[2J", "esc\\u001b[2J"},
+                   Case{"nel\xC2\x85 ls\xE2\x80\xA8", "nel\\u0085 ls\\u2028"},
+                   Case{"\xC3\x86var \xE2\x80\x94 ok", "\xC3\x86var \xE2\x80\x94 ok"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::Text::StripRichText(ChatLine::EscapeMarkup(c.text)), c.shown);
     }
 }
 

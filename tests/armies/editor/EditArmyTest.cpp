@@ -164,6 +164,43 @@ TEST_F(ArmyTest, RefusedSecondHalfOfAMoveIsRolledBack) {
     EXPECT_EQ(SlotAt(editor, 1)->squadMemberUI()->card()->Id(), 2);
 }
 
+// An answer that does not read (here a 404, which shows no alert of its own) leaves the server's
+// squads unknown: the target squad gets its own card back, the army is read from the server, and
+// the player is told. Losing the first half's answer does the same; the second half is not sent.
+struct LostAnswer {
+    int lostCall;
+    std::vector<Pair> requests;
+    friend void PrintTo(const LostAnswer& c, std::ostream* os) { *os << "request " << c.lostCall; }
+};
+
+class LostMoveAnswerTest : public ArmyTest, public ::testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(LostMoveAnswerTest, ACardLeftInTwoSquadsIsPutBackAndThePlayerTold) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    const int lost = GetParam().lostCall;
+    server.On(kUpdateArmy, [calls, lost](const engine::testing::RecordedRequest&) {
+        return ++*calls == lost ? TestResponse::Json("<html>Not Found</html>", 404)
+                                : TestResponse::Json(R"({"Success":"true"})");
+    });
+    server.On(kGetPlayer, TestResponse::Json(R"({"Success":"true","Player":{"Armies":[{"ID":0,"FatigueCost":0,"Squads":[
+        {"Number":1,"Cards":[{"ID":1,"TypeID":7}]},{"Number":2,"Cards":[{"ID":2,"TypeID":10}]}]}]}})"));
+    EditArmy* editor = MakeEditor();
+    Show(editor);
+    ASSERT_TRUE(ui.DragAndDrop(SlotAt(editor, 0)->squadMemberUI()->gameObject(), SlotAt(editor, 1)->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return OpenPopup("PopUpOneButton") != nullptr; }));
+    EXPECT_EQ(ArmyRequests(), GetParam().requests);
+    EXPECT_EQ(Sent(kGetPlayer).size(), 1u);
+    EXPECT_EQ(AlertText("PopUpOneButton"), "Something went wrong... Change cards in squad and try again.");
+    EXPECT_EQ(MemberOf(1), 1);
+    EXPECT_EQ(MemberOf(2), 2) << "no card in two squads";
+    EXPECT_EQ(SlotAt(editor, 0)->squadMemberUI()->card()->Id(), 1);
+    EXPECT_EQ(SlotAt(editor, 1)->squadMemberUI()->card()->Id(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, LostMoveAnswerTest,
+                         ::testing::Values(LostAnswer{2, {{2, 1}, {1, 2}, {2, 2}}}, LostAnswer{1, {{2, 1}, {2, 2}}}),
+                         [](const auto& info) { return info.param.lostCall == 1 ? "First" : "Second"; });
+
 TEST_F(ArmyTest, PreviewShowsFilledSlotsOnlyAndTakesNoInput) {
     auto opponent = std::make_shared<Kestrune::Army>(ArmyOf(0, {Squad(2, {1})}));
     EditArmy* editor = MakeEditor();

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiRaycaster.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ui_test {
@@ -29,6 +30,21 @@ TEST_P(HitTest, TopHitAtTheButton) {
     auto hits = EventSystem::Current().RaycastAll({720, 1280});
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(engine::testing::UiDriver::PathOf(hits.front().gameObject.Get()), GetParam().expectedTop);
+}
+
+// The one-pass hit test of a whole screen gives, at every point, the top hit of a raycast there.
+TEST_P(HitTest, OnePassHitTestAgreesWithARaycastEverywhere) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakeButton("Ok", canvas, "OK");
+    GetParam().cover(*this, canvas);
+    app.Step();
+    const UiHitTest once;
+    for (float y = 0; y <= 2560; y += 40)
+        for (float x = 0; x <= 1440; x += 40) {
+            auto hits = EventSystem::Current().RaycastAll({x, y});
+            GameObject* expected = hits.empty() ? nullptr : hits.front().gameObject.Get();
+            ASSERT_EQ(once.TopAt({x, y}), expected) << "at (" << x << ", " << y << ")";
+        }
 }
 
 CanvasGroup* Group(GameObject* go) { return go->AddComponent<CanvasGroup>(); }
@@ -107,7 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                     GameObject* clip = h.MakePanel("Clip", c, {100, 100}, {500, 0});
                     h.MakePanel("Big", clip, {3000, 3000}, {-500, 0});
                 },
-                "Canvas/Clip/Big"}),
+                "Canvas/Clip/Big"},
+        HitCase{"NestedMasksClipToTheirOverlap",
+                [](UiTest& t, GameObject* c) {
+                    auto& h = t;
+                    GameObject* outer = h.MakePanel("Outer", c, {600, 600}, {-100, 0});
+                    outer->AddComponent<Mask>();
+                    GameObject* inner = h.MakePanel("Inner", outer, {600, 600}, {300, 200});
+                    inner->AddComponent<Mask>();
+                    h.MakePanel("Big", inner, {3000, 3000});
+                },
+                "Canvas/Outer/Inner/Big"}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, NonInteractableGroupSwallowsTheTapWithoutClicking) {
