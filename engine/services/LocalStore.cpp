@@ -14,7 +14,7 @@ namespace engine::services {
 namespace {
 
 const char* kLog = "Store (local sandbox): ";
-const char* kBooks = "store/sandbox";
+const char* kBooks = "services/store.json";
 
 std::string ObjectText(std::initializer_list<std::pair<const char*, std::string>> members) {
     json::Output out(false);

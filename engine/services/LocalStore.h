@@ -3,7 +3,7 @@
 // of a known product succeed one frame later, with a sandbox receipt (empty signature); every
 // product costs "$0.99" (0.99 USD). Each step is written to the debug log (never the receipt).
 //
-// Like a real store it keeps its books in the data folder (file "store/sandbox", owner-only): a
+// Like a real store it keeps its books in the data folder ("services/store.json", owner-only): a
 // purchase is paid, and recorded with its receipt, when Buy accepts it; it stays unfinished until
 // ConfirmPendingPurchase, and every Initialize delivers the unfinished ones again (after
 // Initialized). Transaction ids never repeat on one data folder, nor across folders (each folder

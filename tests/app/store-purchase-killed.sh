@@ -21,7 +21,7 @@ gems_held() { sed -n 's/^popup PopupShop: Gems | \([0-9]*\) .*/\1/p' <<<"$matche
 # True when the data folder's file holds no purchase still owed.
 nothing_pending() {
     ! grep -q '"purchaseID"' "$data/purchases/pending" 2>/dev/null &&
-        ! grep -q '"productId"' "$data/store/sandbox" 2>/dev/null
+        ! grep -q '"productId"' "$data/services/store.json" 2>/dev/null
 }
 
 start
@@ -46,6 +46,7 @@ wait "$pid" 2>/dev/null || true
 pid=""
 grep -q '"kestrune.gems.pouch"' "$data/purchases/pending" || fail "the killed purchase was not kept"
 grep -q '"Payload"' "$data/purchases/pending" || fail "the killed purchase was kept without its receipt"
+grep -q '"kestrune.gems.pouch"' "$data/services/store.json" || fail "the store did not keep the unfinished purchase"
 
 start
 in_city

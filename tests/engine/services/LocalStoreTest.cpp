@@ -129,7 +129,7 @@ TEST(LocalStoreTest, TransactionIdsNeverRepeatAcrossRunsOrDataFolders) {
     ASSERT_EQ(outcomes.purchases.size(), 1u);
     EXPECT_TRUE(ids.insert(TransactionOf(outcomes.purchases[0])).second);
 
-    const auto books = std::filesystem::status(app.dataDir() / "store" / "sandbox").permissions();
+    const auto books = std::filesystem::status(app.dataDir() / "services" / "store.json").permissions();
     EXPECT_EQ(books & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
@@ -176,7 +176,7 @@ TEST(LocalStoreTest, AnUnfinishedPurchaseComesAgainWithItsReceiptAtEveryStartUnt
 
 TEST(LocalStoreTest, UnreadableBooksStartAfreshWithNewIds) {
     TestApp app;
-    ASSERT_TRUE(Books(app).WriteText("store/sandbox", "{not json"));
+    ASSERT_TRUE(Books(app).WriteText("services/store.json", "{not json"));
     LocalStore store(Books(app));
     Outcomes outcomes(store);
     store.Initialize({"gems_1"});
