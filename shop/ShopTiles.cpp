@@ -6,6 +6,7 @@
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/net/IOManager.h"
+#include "cards/PopupFullCardInfo.h"
 #include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
@@ -66,10 +67,36 @@ void ShopLotUI::PopulateWithInfo(std::shared_ptr<Kestrune::Shop::RuntimeShopLot>
     ShowBuiltInPicture(LotImage.Get(), "GUI/ShopIcons/" + lot->graphicPart);
     if (BonusCard) {
         BonusCard->gameObject()->SetActive(bonus != nullptr);
-        if (bonus) Kestrune::WidgetArt::ShowIcon(BonusCard.Get(), bonus->graphicPartName);
+        if (bonus) {
+            Kestrune::WidgetArt::ShowIcon(BonusCard.Get(), bonus->graphicPartName);
+            ShowBonusCardOnClick(bonus);
+        }
     }
     if (Ribbon) Ribbon->SetActive(!lot->additionalString.empty());
     if (RibbonText) RibbonText->SetText(lot->additionalString.empty() ? "Bonus" : lot->additionalString);
+}
+
+void ShopLotUI::ShowBonusCardOnClick(const std::shared_ptr<Kestrune::ResourceRuntime>& bonus) {
+    engine::GameObject* object = BonusCard->gameObject();
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) button = object->AddComponent<engine::Button>();
+    button->onClick.RemoveAllListeners();
+    engine::Ref<ShopLotUI> self(this);
+    button->onClick.AddListener([self, bonus] {
+        if (!self) return;
+        Popup* popup = self->gameObject()->GetComponentInParent<Popup>();
+        if (!popup) return;
+        auto card = std::make_shared<Kestrune::CardRuntime>(*bonus);
+        if (!card->CardType()) {
+            engine::Log::Write("ShopLotUI: the bonus card's type is not in the static data; no card info opened");
+            return;
+        }
+        BaseScene* scene = popup->parentScene ? popup->parentScene.Get() : GameController::Instance().scene();
+        if (!scene) return;
+        scene->OpenPopup<PopupFullCardInfo>("PopUpCardInfo", [card](PopupFullCardInfo* info) {
+            if (info) info->PopulateWithCardInfo(card);
+        });
+    });
 }
 
 // --- Offer tile -------------------------------------------------------------------------------
@@ -268,9 +295,9 @@ engine::GameObject* BuildGemsTile() {
     tile->Discount = ui::AddText(ui::Child(root, "Discount", {-80, -80}, {560, 50}), "", 30);
     tile->Ribbon = ui::Child(root, "Ribbon", {-460, 100}, {200, 50});
     tile->RibbonText = ui::AddText(tile->Ribbon.Get(), "Bonus", 28);
-    tile->BonusCard = ui::AddImage(ui::Child(root, "BonusCard", {250, 0}, {120, 120}), engine::Color::white(), true);
+    tile->BonusCard = ui::AddImage(ui::Child(root, "BonusCard", {150, 0}, {110, 110}), engine::Color::white(), true);
     for (const char* name : {"Effect6", "Effect5"}) {
-        auto* effect = ui::Child(root, name, {250, 0}, {140, 140});
+        auto* effect = ui::Child(root, name, {150, 0}, {130, 130});
         effect->SetActive(false);
         tile->EffectsList.push_back(effect);
     }
