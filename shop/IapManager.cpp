@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/controller/GameController.h"
 #include "core/login/LoginHandler.h"
@@ -13,6 +14,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Services.h"
+#include "engine/storage/DataFolder.h"
+#include "model/config/ClientSettings.h"
 #include "model/player/Player.h"
 
 namespace Kestrune::Shop {
@@ -90,7 +93,7 @@ void IapManager::StartShopping(const std::string& purchaseID, BaseScene*, int of
     CurrentOfferID = offerID;
     if (forPremium) {
         premiumInFlight_ = true;
-        ShowOverlay();
+        ShowOverlay("");
         auto request = std::make_shared<BuySomethingRequest>();
         request->offerID = offerID;
         std::weak_ptr<char> alive = alive_;
@@ -121,8 +124,17 @@ void IapManager::StartShopping(const std::string& purchaseID, BaseScene*, int of
         engine::Log::Write("IapManager: no store product to buy for offer " + std::to_string(offerID));
         return;
     }
-    startedStore_ = Started{purchaseID, offerID};
-    ShowOverlay();
+    // Written down before the store is asked: whatever happens next, the offer goes with it.
+    auto started = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) {
+        return p.purchaseID == purchaseID && p.TransactionID.empty() && !p.receipt;
+    });
+    if (started == pending_.end())
+        pending_.push_back({purchaseID, offerID, "", nullptr});
+    else
+        started->offerID = offerID;
+    Save();
+    awaitingStore_ = purchaseID;
+    ShowOverlay(purchaseID);
     store_->Buy(purchaseID);
 }
 
@@ -161,103 +173,137 @@ StoreReceiptData IapManager::DecodeReceipt(const std::string& receiptText) {
 
 void IapManager::ProcessPurchase(const engine::services::StorePurchase& purchase) {
     auto receipt = std::make_shared<StoreReceiptData>(DecodeReceipt(purchase.receipt));
-    // The offer goes with the purchase from its start, or from the file for one of an earlier run.
-    int offerId = 0;
-    Entry* entry = FindEntry(receipt->TransactionID, purchase.productId);
-    if (startedStore_ && startedStore_->purchaseID == purchase.productId && !entry) {
-        offerId = startedStore_->offerID;
-        startedStore_.reset();
-    } else if (entry) {
-        offerId = entry->purchase.offerID;
-        if (startedStore_ && startedStore_->purchaseID == purchase.productId) startedStore_.reset();
-    }
-
-    engine::services::PurchaseRevenue revenue;
-    revenue.productId = purchase.productId;
-    if (const auto* product = store_->FindProduct(purchase.productId); product && product->hasData) {
-        revenue.price = product->localizedPrice;
-        revenue.currency = product->isoCurrencyCode;
-    }
-    revenue.receiptData = receipt->Payload;
-    revenue.signature = receipt->Signature;
-    Services::Current().Analytics().ReportRevenue(revenue);
-
+    if (awaitingStore_ == purchase.productId) awaitingStore_.reset();
+    PendingPurchase* entry = Delivered(purchase.productId, receipt->TransactionID);
     if (!entry) {
-        pending_.push_back({{purchase.productId, offerId, receipt->TransactionID}, nullptr, false});
+        // Not started through this bridge, nor written down: no offer to go with it.
+        pending_.push_back({purchase.productId, 0, receipt->TransactionID, nullptr});
         entry = &pending_.back();
-        Save();
     }
+    const bool firstSight = !entry->receipt;
+    entry->TransactionID = receipt->TransactionID;
     entry->receipt = receipt;
-    if (!entry->posting) Post(*entry);
+    Save();
+
+    if (firstSight) {  // a purchase delivered again is not revenue again
+        engine::services::PurchaseRevenue revenue;
+        revenue.productId = purchase.productId;
+        if (const auto* product = store_->FindProduct(purchase.productId); product && product->hasData) {
+            revenue.price = product->localizedPrice;
+            revenue.currency = product->isoCurrencyCode;
+        }
+        revenue.receiptData = receipt->Payload;
+        revenue.signature = receipt->Signature;
+        Services::Current().Analytics().ReportRevenue(revenue);
+    }
+    Enqueue(*entry);
+    PostNext();
 }
 
 void IapManager::OnPurchaseFailed(const std::string& productId, engine::services::PurchaseFailureReason reason) {
     engine::Log::Write("IapManager: purchase of \"" + productId + "\" failed: " +
                        GetPurchaseFailureReasonString(int(reason)));
-    if (startedStore_ && startedStore_->purchaseID == productId) startedStore_.reset();
+    if (awaitingStore_ != productId) return;
+    awaitingStore_.reset();
+    // Nothing was paid: the entry written at the start goes.
+    std::erase_if(pending_, [&](const PendingPurchase& p) {
+        return p.purchaseID == productId && p.TransactionID.empty() && !p.receipt;
+    });
+    Save();
     RemoveOverlay();
 }
 
-std::vector<PendingPurchase> IapManager::Pending() const {
-    std::vector<PendingPurchase> out;
-    for (const auto& e : pending_) out.push_back(e.purchase);
-    return out;
-}
+std::vector<PendingPurchase> IapManager::Pending() const { return pending_; }
 
 void IapManager::PostPending() {
-    for (auto& entry : pending_)
-        if (!entry.posting && entry.receipt) Post(entry);
+    for (const auto& entry : pending_)
+        if (entry.receipt) Enqueue(entry);
+    PostNext();
 }
 
-void IapManager::Post(Entry& entry) {
+void IapManager::Enqueue(const PendingPurchase& purchase) {
+    const Key key{purchase.purchaseID, purchase.TransactionID};
+    if (posting_ == key || std::find(queue_.begin(), queue_.end(), key) != queue_.end()) return;
+    queue_.push_back(key);
+}
+
+void IapManager::PostNext() {
+    if (posting_) return;
     if (!LoggedIn()) {
         WatchLogin();
         return;
     }
+    while (!queue_.empty()) {
+        const Key key = queue_.front();
+        queue_.erase(queue_.begin());
+        if (PendingPurchase* entry = FindEntry(key); entry && entry->receipt) return Post(*entry);
+    }
+}
+
+void IapManager::Post(const PendingPurchase& purchase) {
     auto request = std::make_shared<BuySomethingRequest>();
-    request->offerID = entry.purchase.offerID;
-    request->purchaseID = entry.purchase.purchaseID;
-    request->receipt = entry.receipt;
-    entry.posting = true;
+    request->offerID = purchase.offerID;
+    request->purchaseID = purchase.purchaseID;
+    request->receipt = purchase.receipt;
+    const Key key{purchase.purchaseID, purchase.TransactionID};
+    posting_ = key;
     std::weak_ptr<char> alive = alive_;
     IOManager::Instance().SendNewRequest<EmptyResponse>(
         "BuySomething.do", request,
-        [this, alive, transaction = entry.purchase.TransactionID,
-         product = entry.purchase.purchaseID](std::shared_ptr<EmptyResponse> answer) {
+        [this, alive, key](std::shared_ptr<EmptyResponse> answer) {
             engine::Log::Write("itsOk!");
             if (!alive.lock()) return;
-            RemoveOverlay();
-            OnPostAnswer(transaction, product, IOManager::ReadBooleanText(answer->Success) == true);
+            Outcome outcome = Outcome::Refused;
+            if (IOManager::ReadBooleanText(answer->Success) == true)
+                outcome = Outcome::Credited;
+            else if (answer->ErrorCode == "ALREADY_CREDITED")
+                outcome = Outcome::CreditedBefore;
+            OnPostAnswer(key, outcome);
         },
         false,
-        [this, alive, transaction = entry.purchase.TransactionID, product = entry.purchase.purchaseID] {
+        [this, alive, key] {
             // An answer that does not read confirms nothing: the purchase stays pending for the next post.
-            if (!alive.lock()) return;
-            RemoveOverlay();
-            OnPostAnswer(transaction, product, false);
+            if (alive.lock()) OnPostAnswer(key, Outcome::Refused);
         });
 }
 
-void IapManager::OnPostAnswer(const std::string& transactionId, const std::string& productId, bool success) {
-    Entry* entry = FindEntry(transactionId, productId);
-    if (!entry) return;
-    entry->posting = false;
-    if (!success) {
-        engine::Log::Write("IapManager: the game server refused the purchase of \"" + productId +
+void IapManager::OnPostAnswer(const Key& key, Outcome outcome) {
+    posting_.reset();
+    if (overlayFor_ == key.purchaseID) RemoveOverlay();
+    PendingPurchase* entry = FindEntry(key);
+    if (!entry) return PostNext();
+    if (outcome == Outcome::Refused) {
+        engine::Log::Write("IapManager: the game server refused the purchase of \"" + key.purchaseID +
                            "\"; it stays pending");
-        return;
+        return PostNext();
     }
-    const int offerId = entry->purchase.offerID;
+    const int offerId = entry->offerID;
+    // Completed with the store first: killed before the entry goes, it is posted again and refused
+    // as credited before; the other way round the store would deliver it again with offer 0.
+    store_->ConfirmPendingPurchase(key.purchaseID);
     pending_.erase(pending_.begin() + (entry - pending_.data()));
     Save();
-    store_->ConfirmPendingPurchase(productId);
-    OfferIsBought.Invoke(offerId);
+    if (outcome == Outcome::Credited)
+        OfferIsBought.Invoke(offerId);
+    else
+        engine::Log::Write("IapManager: the purchase of \"" + key.purchaseID +
+                           "\" was credited before; completed without crediting it again");
+    PostNext();
 }
 
-IapManager::Entry* IapManager::FindEntry(const std::string& transactionId, const std::string& productId) {
-    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Entry& e) {
-        return transactionId.empty() ? e.purchase.TransactionID.empty() && e.purchase.purchaseID == productId
-                                     : e.purchase.TransactionID == transactionId;
+PendingPurchase* IapManager::FindEntry(const Key& key) {
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) {
+        return p.purchaseID == key.purchaseID && p.TransactionID == key.TransactionID;
+    });
+    return it == pending_.end() ? nullptr : &*it;
+}
+
+// The entry a delivered purchase belongs to: the same product and transaction, else the product's
+// purchase that was started and never delivered.
+PendingPurchase* IapManager::Delivered(const std::string& productId, const std::string& transactionId) {
+    if (PendingPurchase* same = FindEntry({productId, transactionId})) return same;
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) {
+        return p.purchaseID == productId && p.TransactionID.empty() && !p.receipt;
     });
     return it == pending_.end() ? nullptr : &*it;
 }
@@ -276,24 +322,32 @@ void IapManager::WatchLogin() {
 
 void IapManager::Save() const {
     PendingPurchases file;
-    for (const auto& e : pending_) file.purchases.push_back(e.purchase);
-    IOManager::SerializedDataToLocalFile(kFolder, kFile, file);
+    file.purchases = pending_;
+    std::string error;
+    auto text = engine::json::Write(file, {.indented = true, .typeMember = engine::json::TypeMember::Always}, &error);
+    engine::DataFolder folder(ClientSettings::Current().dataDir);
+    if (!text || !folder.WritePrivateText(std::filesystem::path(kFolder) / kFile, engine::json::LocalFileText(*text)))
+        engine::Log::Write("IapManager: the pending purchases cannot be written" + (error.empty() ? "" : ": " + error));
 }
 
 void IapManager::Load() {
     auto file = IOManager::LoadJSONFile<PendingPurchases>(kFolder, kFile);
     if (!file) return;
-    for (auto& p : file->purchases) pending_.push_back({std::move(p), nullptr, false});
+    pending_ = std::move(file->purchases);
 }
 
-void IapManager::ShowOverlay() {
+void IapManager::ShowOverlay(const std::string& productId) {
     if (!GameController::Instance().scene()) return;
-    if (engine::GameObject* loader = GameController::Instance().ShowLoader()) overlay_ = loader;
+    if (engine::GameObject* loader = GameController::Instance().ShowLoader()) {
+        overlay_ = loader;
+        overlayFor_ = productId;
+    }
 }
 
 void IapManager::RemoveOverlay() {
     if (overlay_) engine::Object::Destroy(overlay_.Get());
     overlay_ = {};
+    overlayFor_.clear();
 }
 
 std::string IapManager::GetPurchaseFailureReasonString(int reason) {

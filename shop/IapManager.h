@@ -2,12 +2,15 @@
 // The purchase bridge between the game, the phone's app store and the game server's
 // "BuySomething.do". One bridge for the run: a later static-data load hands it the new product list.
 //
-// A store purchase stays pending until the game server answers Success true for it; only then is
-// it completed with the store and OfferIsBought raised. A pending purchase keeps the offer it was
-// bought for, with its product and transaction, in the data-folder file "purchases/pending" until
-// confirmed, so a purchase the store delivers again after a restart goes to the same offer. One
-// that arrives before the login waits for it; a refused or failed post is sent again at the next
-// login or store start. One purchase is started at a time. Main loop only.
+// A store purchase is written down when it starts (product and offer), gets its transaction and
+// receipt when the store delivers it, and stays in the data-folder file "purchases/pending"
+// (owner-only: it holds the proof of payment) until the game server has answered for it. A
+// delivered purchase is matched to its entry by product and transaction, so one the store delivers
+// again after a restart goes to the offer it was bought for. Posts go one at a time: what is
+// pending is posted at every login and store start, a new delivery at once (after the login). Only
+// an answer Success true completes the purchase with the store and raises OfferIsBought; one
+// refused as already credited ("ALREADY_CREDITED") is completed without either; any other refusal
+// keeps it for the next login. One purchase is started at a time. Main loop only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,13 +32,15 @@ class LoginHandler;
 
 namespace Kestrune::Shop {
 
-// A store purchase the game server has not confirmed yet.
+// A store purchase the game server has not confirmed yet. TransactionID and receipt are empty
+// until the store delivers it.
 struct PendingPurchase {
     std::string purchaseID;
     int offerID = 0;
     std::string TransactionID;
+    std::shared_ptr<StoreReceiptData> receipt;
 };
-KESTRUNE_RECORD(PendingPurchase, (), (purchaseID, offerID, TransactionID));
+KESTRUNE_RECORD(PendingPurchase, (), (purchaseID, offerID, TransactionID, receipt));
 
 struct PendingPurchases {
     std::vector<PendingPurchase> purchases;
@@ -78,7 +83,7 @@ public:
 
     // Purchases not confirmed by the game server yet, oldest first.
     std::vector<PendingPurchase> Pending() const;
-    bool IsBusy() const { return startedStore_.has_value() || premiumInFlight_; }
+    bool IsBusy() const { return awaitingStore_.has_value() || premiumInFlight_; }
 
     // The request receipt of a store receipt text: Store and TransactionID as read, Payload and
     // Signature from the payload's "json" and "signature". A text or payload that is not JSON gives
@@ -86,29 +91,32 @@ public:
     static StoreReceiptData DecodeReceipt(const std::string& receiptText);
 
 private:
-    struct Entry {
-        PendingPurchase purchase;
-        std::shared_ptr<StoreReceiptData> receipt;  // null: waits for the store to deliver it again
-        bool posting = false;
+    // A pending purchase as the answers name it.
+    struct Key {
+        std::string purchaseID;
+        std::string TransactionID;
+        bool operator==(const Key&) const = default;
     };
+    enum class Outcome { Credited, CreditedBefore, Refused };
 
     void PostPending();
-    void Post(Entry& entry);
-    void OnPostAnswer(const std::string& transactionId, const std::string& productId, bool success);
+    void Enqueue(const PendingPurchase& purchase);
+    void PostNext();
+    void Post(const PendingPurchase& purchase);
+    void OnPostAnswer(const Key& key, Outcome outcome);
     void WatchLogin();
     void Save() const;
     void Load();
-    Entry* FindEntry(const std::string& transactionId, const std::string& productId);
-    void ShowOverlay();
+    PendingPurchase* FindEntry(const Key& key);
+    PendingPurchase* Delivered(const std::string& productId, const std::string& transactionId);
+    void ShowOverlay(const std::string& productId);
     void RemoveOverlay();
 
     std::vector<std::string> productIds_;
-    std::vector<Entry> pending_;
-    struct Started {
-        std::string purchaseID;
-        int offerID = 0;
-    };
-    std::optional<Started> startedStore_;
+    std::vector<PendingPurchase> pending_;  // what the file holds, oldest first
+    std::vector<Key> queue_;                // to post, in order
+    std::optional<Key> posting_;            // the one post under way
+    std::optional<std::string> awaitingStore_;  // the product started in this run, until the store answers
     bool premiumInFlight_ = false;
     bool refreshesPlayer_ = false;
     bool watchingLogin_ = false;
@@ -118,6 +126,7 @@ private:
     engine::ListenerHandle loginListener_{};
     engine::Ref<LoginHandler> loginHandler_;
     engine::Ref<engine::GameObject> overlay_;  // one purchase at a time, so one overlay
+    std::string overlayFor_;                   // its product; "" for a premium purchase
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 

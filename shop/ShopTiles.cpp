@@ -2,17 +2,15 @@
 
 #include <climits>
 
-#include "cards/CardViewParts.h"
 #include "core/art/GraphicCollection.h"
 #include "core/controller/GameController.h"
 #include "core/controller/UiBuild.h"
 #include "core/net/IOManager.h"
-#include "core/popups/Popup.h"
+#include "cards/PopupFullCardInfo.h"
 #include "core/popups/PopupFrame.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/resources/Resources.h"
-#include "model/cards/CardRuntime.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
 #include "shop/IapManager.h"
@@ -71,20 +69,34 @@ void ShopLotUI::PopulateWithInfo(std::shared_ptr<Kestrune::Shop::RuntimeShopLot>
         BonusCard->gameObject()->SetActive(bonus != nullptr);
         if (bonus) {
             Kestrune::WidgetArt::ShowIcon(BonusCard.Get(), bonus->graphicPartName);
-            engine::GameObject* card = BonusCard->gameObject();
-            auto* button = card->GetComponent<engine::Button>();
-            if (!button) button = card->AddComponent<engine::Button>();
-            button->onClick.RemoveAllListeners();
-            engine::Ref<ShopLotUI> self(this);
-            button->onClick.AddListener([self, bonus] {
-                // Only a tile shown in a popup opens the card.
-                if (!self || !self->GetComponentInParent<Popup>()) return;
-                Kestrune::CardViewParts::OpenCardInfo([bonus] { return std::make_shared<Kestrune::CardRuntime>(*bonus); });
-            });
+            ShowBonusCardOnClick(bonus);
         }
     }
     if (Ribbon) Ribbon->SetActive(!lot->additionalString.empty());
     if (RibbonText) RibbonText->SetText(lot->additionalString.empty() ? "Bonus" : lot->additionalString);
+}
+
+void ShopLotUI::ShowBonusCardOnClick(const std::shared_ptr<Kestrune::ResourceRuntime>& bonus) {
+    engine::GameObject* object = BonusCard->gameObject();
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) button = object->AddComponent<engine::Button>();
+    button->onClick.RemoveAllListeners();
+    engine::Ref<ShopLotUI> self(this);
+    button->onClick.AddListener([self, bonus] {
+        if (!self) return;
+        Popup* popup = self->gameObject()->GetComponentInParent<Popup>();
+        if (!popup) return;
+        auto card = std::make_shared<Kestrune::CardRuntime>(*bonus);
+        if (!card->CardType()) {
+            engine::Log::Write("ShopLotUI: the bonus card's type is not in the static data; no card info opened");
+            return;
+        }
+        BaseScene* scene = popup->parentScene ? popup->parentScene.Get() : GameController::Instance().scene();
+        if (!scene) return;
+        scene->OpenPopup<PopupFullCardInfo>("PopUpCardInfo", [card](PopupFullCardInfo* info) {
+            if (info) info->PopulateWithCardInfo(card);
+        });
+    });
 }
 
 // --- Offer tile -------------------------------------------------------------------------------
@@ -283,10 +295,9 @@ engine::GameObject* BuildGemsTile() {
     tile->Discount = ui::AddText(ui::Child(root, "Discount", {-80, -80}, {560, 50}), "", 30);
     tile->Ribbon = ui::Child(root, "Ribbon", {-460, 100}, {200, 50});
     tile->RibbonText = ui::AddText(tile->Ribbon.Get(), "Bonus", 28);
-    // Left of the buy button, which would cover it: the bonus card takes presses.
-    tile->BonusCard = ui::AddImage(ui::Child(root, "BonusCard", {130, 0}, {120, 120}), engine::Color::white(), true);
+    tile->BonusCard = ui::AddImage(ui::Child(root, "BonusCard", {150, 0}, {110, 110}), engine::Color::white(), true);
     for (const char* name : {"Effect6", "Effect5"}) {
-        auto* effect = ui::Child(root, name, {130, 0}, {140, 140});
+        auto* effect = ui::Child(root, name, {150, 0}, {130, 130});
         effect->SetActive(false);
         tile->EffectsList.push_back(effect);
     }

@@ -38,6 +38,10 @@ public:
 
     void PopulateWithInfo(std::shared_ptr<Kestrune::Shop::RuntimeShopLot> lot, BaseScene* scene);
     void OnPurchaseButtonPressed() {}
+
+private:
+    // The bonus card's picture, in a popup, opens the card's info popup.
+    void ShowBonusCardOnClick(const std::shared_ptr<Kestrune::ResourceRuntime>& bonus);
 };
 
 class ShopOfferUI : public engine::Behaviour {

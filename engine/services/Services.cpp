@@ -30,7 +30,7 @@ const std::filesystem::path& Services::DataDir() {
 
 // Each service nobody installed is made local on first use.
 IStore& Services::Store() {
-    if (!store_) store_ = std::make_shared<LocalStore>();
+    if (!store_) store_ = std::make_shared<LocalStore>(DataFolder(DataDir()));
     return *store_;
 }
 

@@ -1,7 +1,10 @@
 // The purchase bridge's whole life: a store purchase stays pending until the game server says
-// Success true, waits for the login, is posted again after a refusal, keeps its offer across a
-// restart, and is credited (OfferIsBought) once.
+// Success true, waits for the login, is posted again after a refusal, keeps its offer and receipt
+// across a restart, and is credited (OfferIsBought) once.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "core/controller/Loader.h"
 #include "core/login/LoginHandler.h"
@@ -145,7 +148,8 @@ TEST_F(IapManagerTest, APurchaseDeliveredBeforeTheLoginWaitsForIt) {
     EXPECT_EQ(bought, std::vector<int>{0});
 }
 
-TEST_F(IapManagerTest, TheOfferGoesWithThePurchaseAcrossARestart) {
+// The store does not deliver it again: the bridge's own record is enough to post it.
+TEST_F(IapManagerTest, APurchaseLeftUnconfirmedIsPostedOnceAtTheNextLoginWithItsOfferAndReceipt) {
     Answer("BuySomething.do", R"({"Success":"false"})");
     Bridge().StartShopping(kStarter, &Scene(), 301, false);
     Settle();
@@ -154,19 +158,88 @@ TEST_F(IapManagerTest, TheOfferGoesWithThePurchaseAcrossARestart) {
     EXPECT_EQ(services.store->buyCalls, std::vector<std::string>{kStarter});
     Deliver(kStarter, Receipt("t-3"));
     ASSERT_EQ(Posted("BuySomething.do").size(), 1u);
+    const auto pendingFile = app.dataDir() / "purchases" / "pending";
+    EXPECT_EQ(std::filesystem::status(pendingFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    // A new run: the store delivers the unconfirmed purchase again, with no purchase started.
+    // A new run: the store starts, then the player logs in.
     Answer("BuySomething.do", R"({"Success":"true"})");
+    auto& player = Kestrune::Player::Instance();
+    player.isLoggedIn = false;
     MakeBridge();
     EXPECT_EQ(Bridge().CurrentOfferID, 0);
     ASSERT_EQ(Bridge().Pending().size(), 1u);
     EXPECT_EQ(Bridge().Pending()[0].offerID, 301);
-    Deliver(kStarter, Receipt("t-3"));
+    EXPECT_EQ(Posted("BuySomething.do").size(), 1u);  // not before the login
+    player.isLoggedIn = true;
+    Kestrune::IOManager::Instance().LoginHandler()->isLoginDone.Invoke(true);
+    Kestrune::IOManager::Instance().LoginHandler()->isLoginDone.Invoke(true);
+    Settle();
     auto posted = Posted("BuySomething.do");
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[1]["offerID"], 301);
+    EXPECT_EQ(posted[1]["purchaseID"], kStarter);
+    EXPECT_EQ(posted[1]["receipt"].as_object().at("TransactionID"), "t-3");
+    EXPECT_EQ(bought, std::vector<int>{301});
+    EXPECT_EQ(services.store->confirmed, std::vector<std::string>{kStarter});
+    EXPECT_TRUE(Bridge().Pending().empty());
+    EXPECT_EQ(services.analytics->revenues.size(), 1u);
+}
+
+// Killed while the store's payment sheet was open; the store delivers the purchase at the next start.
+TEST_F(IapManagerTest, APurchaseStartedBeforeARestartGoesToItsOfferWhenTheStoreDeliversIt) {
+    Bridge().StartShopping(kStarter, &Scene(), 301, false);
+    Settle();
+    MakeBridge();
+    Deliver(kStarter, Receipt("t-9"));
+    auto posted = Posted("BuySomething.do");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]["offerID"], 301);
     EXPECT_EQ(bought, std::vector<int>{301});
     EXPECT_TRUE(Bridge().Pending().empty());
+}
+
+// An entry left from an earlier run must not take another product's purchase, whatever its id.
+TEST_F(IapManagerTest, AStaleEntryDoesNotTakeAnotherProductsPurchaseWithTheSameTransactionId) {
+    Answer("BuySomething.do", R"({"Success":"false"})");
+    Bridge().StartShopping(kStarter, &Scene(), 301, false);
+    Settle();
+    Deliver(kStarter, Receipt("sandbox-1"));
+    Kestrune::Player::Instance().isLoggedIn = false;
+    MakeBridge();
+    Answer("BuySomething.do", R"({"Success":"true"})");
+    Kestrune::Player::Instance().isLoggedIn = true;
+    Bridge().StartShopping(kPouch, &Scene(), 0, false);
+    Settle();
+    Deliver(kPouch, Receipt("sandbox-1"));
+    auto posted = Posted("BuySomething.do");
+    ASSERT_EQ(posted.size(), 3u);
+    std::vector<std::pair<int, std::string>> sent;
+    for (size_t i = 1; i < posted.size(); ++i)
+        sent.emplace_back(int(posted[i]["offerID"].as_int64()), std::string(posted[i]["purchaseID"].as_string()));
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{0, kPouch}, {301, kStarter}}));
+    std::sort(bought.begin(), bought.end());
+    EXPECT_EQ(bought, (std::vector<int>{0, 301}));
+    EXPECT_TRUE(Bridge().Pending().empty());
+    EXPECT_FALSE(services.store->IsPending(kPouch));
+}
+
+TEST_F(IapManagerTest, APurchaseRefusedAsCreditedBeforeIsCompletedWithoutCreditingAgain) {
+    Answer("BuySomething.do",
+           R"({"Success":"false","Error":"This purchase has already been credited.","ErrorCode":"ALREADY_CREDITED"})");
+    Bridge().StartShopping(kStarter, &Scene(), 301, false);
+    Settle();
+    Deliver(kStarter, Receipt("t-7"));
+    EXPECT_EQ(Posted("BuySomething.do").size(), 1u);
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(services.store->confirmed, std::vector<std::string>{kStarter});
+    EXPECT_FALSE(services.store->IsPending(kStarter));
+    EXPECT_TRUE(Bridge().Pending().empty());
+    EXPECT_FALSE(OverlayShown());
+    Kestrune::IOManager::Instance().LoginHandler()->isLoginDone.Invoke(true);
+    Settle();
+    EXPECT_EQ(Posted("BuySomething.do").size(), 1u);
 }
 
 TEST_F(IapManagerTest, AReceiptWhosePayloadIsNotJsonIsSentWithEmptyFieldsAndStaysPending) {

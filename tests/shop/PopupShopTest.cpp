@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/PopupFullCardInfo.h"
+
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "shop/PopupOfferInfo.h"
@@ -243,6 +244,34 @@ TEST_F(PopupShopTest, AGemsTileShowsTheStorePriceAndBuysThroughTheBridge) {
     ASSERT_TRUE(ui.Click(tiles[0]->BuyButton->gameObject()));
     Settle();
     EXPECT_EQ(services.store->buyCalls, std::vector<std::string>{"kestrune.gems.pouch"});
+}
+
+TEST_F(PopupShopTest, AGemsLotsBonusCardShowsItsRarityAndOpensItsCardInfo) {
+    auto card = std::make_shared<Kestrune::CardType>();
+    card->CardTypeId = 42;
+    card->Name = {{"EN", "Ragna"}};
+    card->Rarity = 6;
+    Kestrune::Player::_gameConfiguration->cardTypes = {card};
+    Answer("api/ShowShop", R"({"Success":"true","Premiums":[)"
+                           R"({"PurchaseID":"kestrune.gems.pouch","Name":{"EN":"Pouch"},"ShowedCardTypeID":42},)"
+                           R"({"PurchaseID":"kestrune.gems.chest","Name":{"EN":"Chest"}}],"SpecialOffers":[],"Shops":[]})");
+    auto* shop = OpenPublic();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(ui.Click("Gems"));
+    Settle();
+    auto tiles = FindAll<ShopLotUI>();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_FALSE(tiles[1]->BonusCard->gameObject()->activeSelf());
+    ASSERT_TRUE(tiles[0]->BonusCard->gameObject()->activeSelf());
+    EXPECT_TRUE(tiles[0]->EffectsList[0]->activeSelf());  // rarity 6: the first effect and the aura
+    EXPECT_FALSE(tiles[0]->EffectsList[1]->activeSelf());
+    EXPECT_EQ(tiles[0]->Border->material, tiles[0]->Aura);
+
+    ASSERT_TRUE(ui.Click(tiles[0]->BonusCard->gameObject()));
+    ASSERT_TRUE(app.RunUntil([&] { return Find<PopupFullCardInfo>() != nullptr; }));
+    Settle();
+    ASSERT_TRUE(Find<PopupFullCardInfo>()->nameText);
+    EXPECT_EQ(Find<PopupFullCardInfo>()->nameText->text, "Ragna");
 }
 
 TEST_F(PopupShopTest, AGemsTilesBonusCardOpensThatCardsInfo) {

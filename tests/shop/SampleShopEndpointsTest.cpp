@@ -2,7 +2,12 @@
 // paid with gems, and store purchases credited once per transaction.
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include <algorithm>
+
 #include "model/shop/LoginOfferRuntime.h"
+#include "model/shop/RuntimeOfferLot.h"
 #include "records/ShopAnswers.h"
 #include "tests/model/player/SampleSessionTest.h"
 
@@ -70,21 +75,67 @@ TEST_F(SampleShopEndpointsTest, ALotCostsItsFirstPriceCreditsItsContentAndStopsA
     EXPECT_EQ(renewed->Shop->Lots[2].CurrentCount, 0);
 }
 
-TEST_F(SampleShopEndpointsTest, AStorePurchaseIsCreditedOncePerTransaction) {
-    const int gems = Amount("Premium money");
-    auto first = Store("kestrune.gems.pouch", 0, "sandbox-1");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->Success, "true");
-    EXPECT_EQ(Amount("Premium money"), gems + 100);
-    auto repeat = Store("kestrune.gems.pouch", 0, "sandbox-1");
-    ASSERT_TRUE(repeat);
-    EXPECT_EQ(repeat->Success, "true");
-    EXPECT_EQ(Amount("Premium money"), gems + 100);
+// The player has made no store purchase yet, so the first one adds every record it keeps: for an
+// offer, the record of its transaction was once written through a reference that this moved.
+TEST_F(SampleShopEndpointsTest, AStoreTransactionIsCreditedOncePerPlayerForEveryKindOfPurchase) {
+    struct Case {
+        const char* kind;
+        const char* product;
+        int offer;
+        const char* resource;
+        int credit;
+    };
+    const Case cases[] = {
+        {"gems lot", "kestrune.gems.pouch", 0, "Premium money", 100},
+        {"store offer", "kestrune.offer.starter", 301, "Money", 5000},
+        {"login offer", "kestrune.offer.starter", 7, "Premium money", 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        sample->state().erase("shop");
+        const std::string transaction = std::string("t-") + c.kind;
+        const int before = Amount(c.resource);
+        auto first = Store(c.product, c.offer, transaction);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->Success, "true");
+        EXPECT_EQ(Amount(c.resource), before + c.credit);
+
+        auto repeat = Store(c.product, c.offer, transaction);
+        ASSERT_TRUE(repeat);
+        EXPECT_EQ(repeat->Success, "false");
+        EXPECT_EQ(repeat->ErrorCode, "ALREADY_CREDITED");
+        EXPECT_EQ(Amount(c.resource), before + c.credit);
+
+        // The saved state holds the transaction under the player.
+        const auto& mine = sample->state().at("shop").at("players").at(std::to_string(ThePlayer().playerId));
+        EXPECT_EQ(mine.at("transactions"), boost::json::array{boost::json::string(transaction)});
+        if (c.offer > 0) EXPECT_EQ(mine.at("offers").at(std::to_string(c.offer)), 1);
+    }
     // A receipt without its order is not taken.
+    const int gems = Amount("Premium money");
     auto empty = Store("kestrune.gems.pouch", 0, "sandbox-2", "");
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Success, "false");
-    EXPECT_EQ(Amount("Premium money"), gems + 100);
+    EXPECT_EQ(Amount("Premium money"), gems);
+}
+
+// An offer whose product the store does not list cannot be bought at all: its Buy does nothing.
+TEST_F(SampleShopEndpointsTest, EveryStoreProductOnSaleIsOneTheStoreLists) {
+    const auto listed = engine::json::Read<std::vector<std::string>>(core_test::SampleText("MakePurchases.do"));
+    ASSERT_TRUE(listed);
+    const auto onSale = [&](const std::string& product) {
+        return std::find(listed->begin(), listed->end(), product) != listed->end();
+    };
+    ASSERT_FALSE(ThePlayer().AvailableLoginOffers.empty());
+    for (const auto& login : ThePlayer().AvailableLoginOffers) {
+        ASSERT_TRUE(login->Offer);
+        if (!login->Offer->PaidWithPremium()) EXPECT_TRUE(onSale(login->Offer->purchaseID)) << login->name;
+    }
+    auto shop = Post<ShowShopResponce>("/api/ShowShop", std::make_shared<SimpleData>());
+    ASSERT_TRUE(shop);
+    for (const auto& gems : shop->Premiums) EXPECT_TRUE(onSale(gems.PurchaseID)) << gems.PurchaseID;
+    for (const auto& offer : shop->SpecialOffers)
+        if (!offer.PurchaseID.empty()) EXPECT_TRUE(onSale(offer.PurchaseID)) << offer.PurchaseID;
 }
 
 TEST_F(SampleShopEndpointsTest, AnOfferForGemsIsPaidAndLeavesTheListWhenBoughtUp) {

@@ -124,8 +124,9 @@ json::array OffersFor(SampleServer& server, int playerId) {
     return out;
 }
 
-// An offer or tier by id among the special offers and the promos.
-std::optional<json::object> FindOffer(const SampleServer& server, int64_t offerId) {
+// An offer or tier by id among the special offers, the promos and the player's login offers.
+std::optional<json::object> FindOffer(const SampleServer& server, int64_t offerId,
+                                      const json::object* player = nullptr) {
     std::optional<json::object> found;
     auto visit = [&](auto&& self, const json::value& o) -> void {
         if (found || !o.is_object()) return;
@@ -142,6 +143,10 @@ std::optional<json::object> FindOffer(const SampleServer& server, int64_t offerI
         for (const auto& [tag, list] : promos.as_object())
             if (list.is_array())
                 for (const json::value& o : list.as_array()) visit(visit, o);
+    if (player)
+        for (const json::value& login : ListIn(*player, "LoginOffers"))
+            if (login.is_object())
+                if (const json::value* offer = login.as_object().if_contains("Offer")) visit(visit, *offer);
     return found;
 }
 
@@ -231,7 +236,7 @@ SampleAnswer BuySomething(const json::object& data, SampleServer& server) {
     const json::object* receipt = receiptValue && receiptValue->is_object() ? &receiptValue->as_object() : nullptr;
 
     if (!receipt) {
-        std::optional<json::object> offer = FindOffer(server, offerId);
+        std::optional<json::object> offer = FindOffer(server, offerId, &player);
         if (!offer) return Refused("There is no such offer.");
         const int64_t price = Int(*offer, "PriceInPremium");
         if (Held(player, "Premium money") < price) return Refused("Not enough gems.");
@@ -244,13 +249,16 @@ SampleAnswer BuySomething(const json::object& data, SampleServer& server) {
     // The sandbox store's receipts carry their order in Payload; anything else is not accepted.
     const std::string transaction = Text(*receipt, "TransactionID");
     if (transaction.empty() || Text(*receipt, "Payload").empty()) return Refused("The receipt cannot be verified.");
-    json::array& credited = ArrayIn(mine, "transactions");
-    for (const json::value& t : credited)
-        if (t.is_string() && t.as_string() == transaction) return Done({{"Player", player}});  // credited before
+    for (const json::value& t : ArrayIn(mine, "transactions"))
+        if (t.is_string() && t.as_string() == transaction)
+            return {200, json::serialize(json::object{{"Success", "false"},
+                                                      {"Error", "This purchase has already been credited."},
+                                                      {"ErrorCode", "ALREADY_CREDITED"},
+                                                      {"Player", player}})};
     const std::string product = Text(data, "purchaseID");
     json::array obtained;
     if (offerId > 0) {
-        std::optional<json::object> offer = FindOffer(server, offerId);
+        std::optional<json::object> offer = FindOffer(server, offerId, &player);
         if (!offer || Text(*offer, "PurchaseID") != product) return Refused("There is no such offer.");
         json::object& offers = ObjectIn(mine, "offers");
         offers[std::to_string(offerId)] = Int(offers.if_contains(std::to_string(offerId))) + 1;
@@ -270,7 +278,8 @@ SampleAnswer BuySomething(const json::object& data, SampleServer& server) {
                                         {"Type", "Premium money"},
                                         {"EnergyProperty", nullptr}});
     }
-    credited.push_back(json::string(transaction));
+    // Looked up again: adding "offers" above may have moved the block's members.
+    ArrayIn(Mine(server, *me), "transactions").push_back(json::string(transaction));
     return Done({{"ObtainedResources", obtained}, {"Player", player}});
 }
 

@@ -121,7 +121,7 @@ TEST(FakeServicesTest, AServiceGoneBeforeTheFrameOwesNothing) {
     TestApp app;
     int calls = 0;
     {
-        auto store = std::make_shared<LocalStore>();
+        auto store = std::make_shared<LocalStore>(engine::DataFolder(app.dataDir()));
         store->Initialized.AddListener([&] { ++calls; });
         store->Initialize({"gems_1"});
         FakeRewardedAds ads;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/json/Dictionary.h"
 #include "engine/services/LocalRewardedAds.h"
 #include "tests/support/TestApp.h"
@@ -22,6 +25,14 @@ struct Outcomes {
     }
 };
 
+engine::DataFolder Books(TestApp& app) { return engine::DataFolder(app.dataDir()); }
+
+std::string TransactionOf(const StorePurchase& purchase) {
+    auto receipt = engine::json::DecodeDictionary(purchase.receipt);
+    const auto* id = receipt ? receipt->Find("TransactionID") : nullptr;
+    return id && id->If<std::string>() ? *id->If<std::string>() : "";
+}
+
 std::string Text(const engine::json::OrderedMap<engine::json::Value>& object, const char* key) {
     const auto* value = object.Find(key);
     const auto* text = value ? value->If<std::string>() : nullptr;
@@ -30,7 +41,7 @@ std::string Text(const engine::json::OrderedMap<engine::json::Value>& object, co
 
 TEST(LocalStoreTest, InitialisesAndSellsOnALaterFrameWithAReadableReceipt) {
     TestApp app;
-    LocalStore store;
+    LocalStore store(Books(app));
     Outcomes outcomes(store);
     int initialized = 0;
     store.Initialized.AddListener([&] { ++initialized; });
@@ -69,7 +80,7 @@ TEST(LocalStoreTest, InitialisesAndSellsOnALaterFrameWithAReadableReceipt) {
 
 TEST(LocalStoreTest, PendingPurchaseBlocksTheProductUntilConfirmed) {
     TestApp app;
-    LocalStore store;
+    LocalStore store(Books(app));
     Outcomes outcomes(store);
     store.Initialize({"gems_1"});
     app.Step();
@@ -91,6 +102,92 @@ TEST(LocalStoreTest, PendingPurchaseBlocksTheProductUntilConfirmed) {
     EXPECT_EQ(outcomes.purchases.size(), 2u);
 }
 
+// Two stores on one data folder stand for two runs of the app.
+TEST(LocalStoreTest, TransactionIdsNeverRepeatAcrossRunsOrDataFolders) {
+    TestApp app;
+    std::set<std::string> ids;
+    for (int run = 0; run < 2; ++run) {
+        LocalStore store(Books(app));
+        Outcomes outcomes(store);
+        store.Initialize({"gems_1", "gems_2"});
+        app.Step();
+        for (const char* product : {"gems_1", "gems_2"}) {
+            store.Buy(product);
+            app.Step();
+            ASSERT_TRUE(store.ConfirmPendingPurchase(product));
+        }
+        ASSERT_EQ(outcomes.purchases.size(), 2u);
+        for (const auto& p : outcomes.purchases) EXPECT_TRUE(ids.insert(TransactionOf(p)).second) << TransactionOf(p);
+    }
+    // A fresh data folder (a new install) does not count from the same place.
+    LocalStore store(engine::DataFolder(app.dataDir() / "other-install"));
+    Outcomes outcomes(store);
+    store.Initialize({"gems_1"});
+    app.Step();
+    store.Buy("gems_1");
+    app.Step();
+    ASSERT_EQ(outcomes.purchases.size(), 1u);
+    EXPECT_TRUE(ids.insert(TransactionOf(outcomes.purchases[0])).second);
+
+    const auto books = std::filesystem::status(app.dataDir() / "services" / "store.json").permissions();
+    EXPECT_EQ(books & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(LocalStoreTest, AnUnfinishedPurchaseComesAgainWithItsReceiptAtEveryStartUntilConfirmed) {
+    TestApp app;
+    StorePurchase first;
+    {
+        LocalStore store(Books(app));
+        Outcomes outcomes(store);
+        store.Initialize({"gems_1", "gems_2"});
+        app.Step();
+        store.Buy("gems_1");
+        store.Buy("gems_2");  // the app ends before this one is delivered: it is paid all the same
+        // (gone before the frame: nothing reaches the listeners)
+    }
+    for (int run = 0; run < 2; ++run) {
+        LocalStore store(Books(app));
+        Outcomes outcomes(store);
+        store.Initialize({"gems_1", "gems_2"});
+        app.Step();
+        ASSERT_EQ(outcomes.purchases.size(), 2u) << "run " << run;
+        if (run == 0) first = outcomes.purchases[0];
+        EXPECT_EQ(outcomes.purchases[0].receipt, first.receipt);  // the same transaction, the same receipt
+        store.Buy("gems_1");
+        app.Step();
+        ASSERT_EQ(outcomes.failures.size(), 1u);
+        EXPECT_EQ(outcomes.failures[0].second, PurchaseFailureReason::ExistingPurchasePending);
+    }
+    EXPECT_EQ(first.productId, "gems_1");
+    EXPECT_FALSE(TransactionOf(first).empty());
+    {
+        LocalStore store(Books(app));
+        store.Initialize({"gems_1", "gems_2"});
+        app.Step();
+        EXPECT_TRUE(store.ConfirmPendingPurchase("gems_1"));
+        EXPECT_TRUE(store.ConfirmPendingPurchase("gems_2"));
+    }
+    LocalStore store(Books(app));
+    Outcomes outcomes(store);
+    store.Initialize({"gems_1", "gems_2"});
+    app.Step();
+    EXPECT_TRUE(outcomes.purchases.empty());
+}
+
+TEST(LocalStoreTest, UnreadableBooksStartAfreshWithNewIds) {
+    TestApp app;
+    ASSERT_TRUE(Books(app).WriteText("services/store.json", "{not json"));
+    LocalStore store(Books(app));
+    Outcomes outcomes(store);
+    store.Initialize({"gems_1"});
+    app.Step();
+    EXPECT_TRUE(outcomes.purchases.empty());
+    store.Buy("gems_1");
+    app.Step();
+    ASSERT_EQ(outcomes.purchases.size(), 1u);
+    EXPECT_EQ(TransactionOf(outcomes.purchases[0]).rfind("sandbox-", 0), 0u);
+}
+
 TEST(LocalStoreTest, FailuresArriveLaterWithTheirReason) {
     struct Case {
         const char* name;
@@ -105,7 +202,7 @@ TEST(LocalStoreTest, FailuresArriveLaterWithTheirReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestApp app;
-        LocalStore store;
+        LocalStore store(Books(app));
         Outcomes outcomes(store);
         if (c.initialise) {
             store.Initialize({"gems_1"});
@@ -123,7 +220,7 @@ TEST(LocalStoreTest, FailuresArriveLaterWithTheirReason) {
 
 TEST(LocalStoreTest, InitialisingWithoutProductsFails) {
     TestApp app;
-    LocalStore store;
+    LocalStore store(Books(app));
     std::vector<StoreInitFailureReason> failures;
     store.InitializeFailed.AddListener([&](StoreInitFailureReason r) { failures.push_back(r); });
     store.Initialize({});
