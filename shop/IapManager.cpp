@@ -326,7 +326,7 @@ void IapManager::Save() const {
     std::string error;
     auto text = engine::json::Write(file, {.indented = true, .typeMember = engine::json::TypeMember::Always}, &error);
     engine::DataFolder folder(ClientSettings::Current().dataDir);
-    if (!text || !folder.WritePrivateText(std::filesystem::path(kFolder) / kFile, engine::json::LocalFileText(*text)))
+    if (!text || !folder.WriteText(std::filesystem::path(kFolder) / kFile, engine::json::LocalFileText(*text)))
         engine::Log::Write("IapManager: the pending purchases cannot be written" + (error.empty() ? "" : ": " + error));
 }
 

@@ -155,7 +155,7 @@ bool LocalStore::Save() {
     boost::json::array list;
     for (const auto& p : unfinished_) list.push_back(boost::json::object{{"productId", p.productId}, {"receipt", p.receipt}});
     const boost::json::object books{{"prefix", prefix_}, {"next", nextTransaction_}, {"unfinished", std::move(list)}};
-    if (folder_.WritePrivateText(kBooks, boost::json::serialize(books))) return true;
+    if (folder_.WriteText(kBooks, boost::json::serialize(books))) return true;
     Log::Write(std::string(kLog) + "the purchase records cannot be written");
     return false;
 }
