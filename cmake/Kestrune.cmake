@@ -42,6 +42,9 @@ function(kestrune_test_suites)
     string(REPLACE "/" "_" _name "tests_${_rel}")
     add_executable(${_name} ${_srcs})
     target_link_libraries(${_name} PRIVATE test_support GTest::gtest_main)
+    # The suites' own code needs no full optimisation (the game's libraries keep theirs): -O1 takes
+    # a quarter less time to compile them.
+    target_compile_options(${_name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
     gtest_discover_tests(${_name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 300)
   endforeach()

@@ -68,14 +68,19 @@ BattleRequest DefaultArmyRequest(int enemyID, const std::string& enemyType) {
     return request;
 }
 
-BossData OpponentOf(const BossRuntime& boss) {
-    BossData data = boss.data;
+// What the versus popup shows of a boss.
+void CopyShown(BossData& data, const BossRuntime& boss) {
     data.Attack = boss.Attack;
     data.Health = boss.Health;
     data.ID = boss.ID;
     data.BackImage = boss.BackImage;
     data.GraphicPartName = boss.GraphicPartName;
     data.Name = OneName(boss.Name);
+}
+
+BossData OpponentOf(const BossRuntime& boss) {
+    BossData data = boss.data;
+    CopyShown(data, boss);
     return data;
 }
 
@@ -83,12 +88,7 @@ BossData OpponentOf(const BossRuntime& boss) {
 // preview, no rewards or timers.
 BossData FinalBossOpponent(const BossRuntime& boss) {
     BossData data;
-    data.Attack = boss.Attack;
-    data.Health = boss.Health;
-    data.ID = boss.ID;
-    data.BackImage = boss.BackImage;
-    data.GraphicPartName = boss.GraphicPartName;
-    data.Name = OneName(boss.Name);
+    CopyShown(data, boss);
     return data;
 }
 

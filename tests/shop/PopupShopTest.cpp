@@ -9,7 +9,6 @@
 #include "shop/PopupOfferInfo.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopTiles.h"
-#include "tests/cards/CardTestSupport.h"
 #include "tests/shop/PurchaseFixture.h"
 
 namespace {
@@ -272,29 +271,8 @@ TEST_F(PopupShopTest, AGemsLotsBonusCardShowsItsRarityAndOpensItsCardInfo) {
     Settle();
     ASSERT_TRUE(Find<PopupFullCardInfo>()->nameText);
     EXPECT_EQ(Find<PopupFullCardInfo>()->nameText->text, "Ragna");
-}
-
-TEST_F(PopupShopTest, AGemsTilesBonusCardOpensThatCardsInfo) {
-    auto bonus = cards_test::Type(42);
-    bonus->Rarity = 5;
-    Kestrune::Player::_gameConfiguration->cardTypes.push_back(bonus);
-    Answer("api/ShowShop", R"({"Success":"true","Premiums":[{"PurchaseID":"kestrune.gems.pouch","Name":{"EN":"Pouch"},
-        "ShowedCardTypeID":42}],"SpecialOffers":[],"Shops":[]})");
-    auto* shop = OpenPublic();
-    ASSERT_TRUE(shop);
-    ASSERT_TRUE(ui.Click("Gems"));
-    Settle();
-    auto tiles = FindAll<ShopLotUI>();
-    ASSERT_EQ(tiles.size(), 1u);
-    ASSERT_TRUE(tiles[0]->BonusCard->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(ui.Click(tiles[0]->BonusCard->gameObject()));
-    Settle();
-    PopupFullCardInfo* info = nullptr;
-    for (auto* p : FindAll<PopupFullCardInfo>())
-        if (!p->IsClosed()) info = p;
-    ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->_card);
-    EXPECT_EQ(info->_card->CardTypeId(), 42);
+    ASSERT_TRUE(Find<PopupFullCardInfo>()->_card);
+    EXPECT_EQ(Find<PopupFullCardInfo>()->_card->CardTypeId(), 42);
 }
 
 TEST_F(PopupShopTest, TheVideoWidgetKeepsItsShopWhenAnAnswerHasNone) {
