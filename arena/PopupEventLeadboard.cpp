@@ -32,7 +32,7 @@ float Width(const engine::GameObject* of) {
     return rect ? rect->sizeDelta.x : 0;
 }
 
-void FitWidth(engine::GameObject* row, float width) {
+void FitRowWidth(engine::GameObject* row, float width) {
     if (auto* rect = row->rectTransform(); rect && width > 0) rect->sizeDelta.x = width;
 }
 
@@ -102,7 +102,7 @@ void PopupEventLeadboard::PopulateWithInfo(std::shared_ptr<EventRuntime> event) 
     }
     if (mainVerticalLayoutGroup)
         for (int i = 0; i < mainVerticalLayoutGroup->transform()->childCount(); ++i)
-            FitWidth(mainVerticalLayoutGroup->transform()->GetChild(i)->gameObject(), Width(gameObject()));
+            FitRowWidth(mainVerticalLayoutGroup->transform()->GetChild(i)->gameObject(), Width(gameObject()));
     if (!tabs.empty()) Click(tabs.front());
 }
 
@@ -188,7 +188,7 @@ void PopupEventLeadboard::ShowRewards(const std::vector<PowerReward>& rewards) {
         auto* slot = engine::Instantiate<RewadSlotUI>(row, content.Get());
         if (!slot) return;
         slot->transform()->localScale = engine::Vector3::one();
-        FitWidth(slot->gameObject(), Width(parent));
+        FitRowWidth(slot->gameObject(), Width(parent));
         slot->PopulateWithEventInfo(reward, currentChild_);
         std::shared_ptr<EventRuntime> child = currentChild_;
         slot->rewardClaimed->AddListener([self, child] {
@@ -208,7 +208,7 @@ void PopupEventLeadboard::ShowRewards(const std::vector<PositionReward>& rewards
         auto* slot = engine::Instantiate<RewadSlotUI>(row, content.Get());
         if (!slot) return;
         slot->transform()->localScale = engine::Vector3::one();
-        FitWidth(slot->gameObject(), Width(parent));
+        FitRowWidth(slot->gameObject(), Width(parent));
         slot->PopulateWithEventInfo(reward, currentChild_);
         if (slot->Obtained) here = slot;
     }
@@ -226,7 +226,7 @@ void PopupEventLeadboard::ShowLeadBoard() {
         if (!view) return;
         view->transform()->localScale = engine::Vector3::one();
         view->transform()->localPosition = {0, 0, 0};
-        FitWidth(view->gameObject(), Width(parent));
+        FitRowWidth(view->gameObject(), Width(parent));
         view->PopulateWithInfo(member);
         auto* tap = view->gameObject()->AddComponent<engine::Button>();
         const int id = member.MemberID;

@@ -264,7 +264,7 @@ engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector
     return ui::AddText(ui::Child(parent, name, at, size), "", fontSize);
 }
 
-engine::GameObject* Column(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
+engine::GameObject* TourneyColumn(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
     auto* list = ui::Child(parent, name, at, size);
     auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 10;
@@ -342,7 +342,7 @@ void TourneyManager::RegisterTemplate() {
         auto* standings = standingsPage->AddComponent<Tourney>();
         ui::AddText(ui::Child(standingsPage, "Header", {0, 870}, {1250, 80}),
                     "#      Player                 Fights   Wins   Defeats   Series", 34);
-        standings->rows = Column(standingsPage, "Rows", {0, -50}, {1250, 1750})->transform();
+        standings->rows = TourneyColumn(standingsPage, "Rows", {0, -50}, {1250, 1750})->transform();
         standings->rowTemplate = engine::Resources::Load(TourneyPlayersList::kTemplate);
         standings->winIcon = engine::Resources::Load("Tourney/WinIcon");
         standings->lossIcon = engine::Resources::Load("Tourney/LossIcon");
@@ -354,7 +354,7 @@ void TourneyManager::RegisterTemplate() {
         schedule->onlyMine = TUi::AddToggle(scheduleChecks, "OnlyMine", {0, 0}, "Only mine");
         auto* scheduleRounds = ui::Child(schedulePage, "RoundHolder", {300, 860}, {600, 110});
         schedule->rounds = Orvenna_Main::Scripts::GUI::BuildPages(scheduleRounds, "Rounds", {0, 0});
-        schedule->rows = Column(schedulePage, "Rows", {0, -60}, {1250, 1700})->transform();
+        schedule->rows = TourneyColumn(schedulePage, "Rows", {0, -60}, {1250, 1700})->transform();
         schedule->rowTemplate = engine::Resources::Load(TourneyScheduleList::kTemplate);
 
         auto* resultsPage = content("Results", "ResultsTab");
@@ -366,12 +366,12 @@ void TourneyManager::RegisterTemplate() {
         results->ShowResultsCheckBox->SetIsOnWithoutNotify(true);
         auto* resultRounds = ui::Child(resultsPage, "RoundHolder", {420, 860}, {500, 110});
         results->rounds = Orvenna_Main::Scripts::GUI::BuildPages(resultRounds, "Rounds", {0, 0});
-        results->rows = Column(resultsPage, "Rows", {0, -60}, {1250, 1700})->transform();
+        results->rows = TourneyColumn(resultsPage, "Rows", {0, -60}, {1250, 1700})->transform();
         results->rowTemplate = engine::Resources::Load(TourneyResultManager::kTemplate);
 
         auto* rewardsPage = content("Rewards", "RewardsTab");
         auto* rewardsTab = rewardsPage->AddComponent<TourneyRewardsTab>();
-        rewardsTab->rows = Column(rewardsPage, "Rows", {0, 0}, {1250, 1800})->transform();
+        rewardsTab->rows = TourneyColumn(rewardsPage, "Rows", {0, 0}, {1250, 1800})->transform();
         rewardsTab->rowTemplate = engine::Resources::Load(Kestrune::RewadSlotUI::kTemplate);
         return root;
     });

@@ -26,7 +26,7 @@ namespace {
 
 bool InBarracks() { return PopupFullCardInfo::InBarracks && PopupFullCardInfo::InBarracks(); }
 
-engine::Template BossModel(const std::string& graphicPartName) {
+engine::Template PetStageModel(const std::string& graphicPartName) {
     auto* controller = Kestrune::GameController::instance.get();
     auto* graphics = controller ? controller->graphics() : nullptr;
     return graphics ? graphics->GetBossSoloModel(graphicPartName) : engine::Template();
@@ -77,7 +77,7 @@ void PopupPetInBarracks::PopulateWithInfo(std::shared_ptr<CardRuntime> shown) {
 
     if (BossPlatform* stage = bossPlatform.Get()) {
         stage->ClearPlace();
-        if (stage->PlaceModel(BossModel(card->GraphicPartName()))) {
+        if (stage->PlaceModel(PetStageModel(card->GraphicPartName()))) {
             if (upgradeManager) upgradeManager->animator = stage->animator;
             if (mergingManager) mergingManager->animator = stage->animator;
             if (InBarracks()) {
@@ -227,7 +227,7 @@ namespace ui = UiBuild;
 using Orvenna_Main::Scripts::Popups::PopupPetInBarracks;
 using Orvenna_Main::Scripts::Popups::RotationController;
 
-engine::GameObject* Column(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
+engine::GameObject* PetColumn(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
     auto* go = ui::Child(parent, name, at, size);
     auto* layout = go->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 12;
@@ -273,12 +273,12 @@ engine::GameObject* BuildPopupPetInfo() {
     popup->evolveButton = tab("Evolve");
 
     auto* info = ui::Child(window, "InfoPage", {0, -560}, {1300, 1100});
-    auto* combos = Column(info, "ComboInfoContent", {0, 250}, {1250, 560});
+    auto* combos = PetColumn(info, "ComboInfoContent", {0, 250}, {1250, 560});
     popup->comboInfoContent = combos;
     popup->comboRow = engine::Resources::Load("Cards/ComboSlotUI");
     auto* create = ui::Child(info, "CreateSection", {0, -300}, {1250, 480});
     ui::AddText(ui::Child(create, "Title", {0, 200}, {1200, 70}), "Create from shards", 44);
-    popup->shardsForCreateTransform = Column(create, "ShardsForCreate", {0, 20}, {1200, 260});
+    popup->shardsForCreateTransform = PetColumn(create, "ShardsForCreate", {0, 20}, {1200, 260});
     popup->shardRow = engine::Resources::Load("Widgets/ResourceIcon");
     popup->createButton = PopupFrame::AddButton(create, "CreateButton", {0, -190}, "Create");
     popup->info = info;

@@ -5,6 +5,9 @@ function(kestrune_folder_library FOLDER)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${FOLDER}/*.cpp)
   if(_srcs)
     add_library(${FOLDER} STATIC ${_srcs})
+    # Compiled eight sources at a time: most of a source's time was spent reading the same standard
+    # and Boost headers. Names at file scope must therefore differ between a folder's sources.
+    set_target_properties(${FOLDER} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_include_directories(${FOLDER} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${FOLDER} PUBLIC ${ARGN})
   else()

@@ -2,6 +2,12 @@
 #include "records/LoginRecords.h"
 
 #include "engine/json/RecordIo.h"
+#include "engine/loop/Application.h"
+#include "engine/services/Services.h"
+
+PreLoginData::PreLoginData() {
+    if (engine::Application::Exists()) deviceID = engine::services::Services::Current().Device().UniqueIdentifier();
+}
 
 KESTRUNE_RECORD_IO(PreLoginData);
 KESTRUNE_RECORD_IO(PreLoginResponce);

@@ -3,6 +3,12 @@
 
 #include "engine/json/RecordIo.h"
 
+BuyRequest::PlayerIdSourceFn BuyRequest::PlayerIdSource = nullptr;
+
+BuyRequest::BuyRequest() {
+    if (PlayerIdSource != nullptr) playerId = PlayerIdSource();
+}
+
 KESTRUNE_RECORD_IO(ShowShopResponce);
 KESTRUNE_RECORD_IO(RefreshShopRequest);
 KESTRUNE_RECORD_IO(RefreshShopResponse);

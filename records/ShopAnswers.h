@@ -51,6 +51,10 @@ struct BuyRequest : SimpleData {
     int offerID = 0;
     int playerId = 0;
     std::string purchaseID;  // the store product id
+
+    // Where the player's id comes from: installed by the player's state, which holds it.
+    using PlayerIdSourceFn = int (*)();
+    static PlayerIdSourceFn PlayerIdSource;
 };
 KESTRUNE_RECORD(BuyRequest, (SimpleData), (offerID, playerId, purchaseID));
 

@@ -283,7 +283,7 @@ void PopupShop::PopulateWithShopInfo(std::shared_ptr<Kestrune::ShopRuntime> shop
     std::vector<std::string> keys;
     for (const auto& lot : shop->lots) {
         if (!lot || !MultiShopContent) continue;
-        if (auto* row = engine::Instantiate<Orvenna_Main::Scripts::GUI::LotUI>(lotRow, MultiShopContent->transform()))
+        if (auto* row = engine::Instantiate<::Orvenna_Main::Scripts::GUI::LotUI>(lotRow, MultiShopContent->transform()))
             row->PopulateWithInfo(lot, shop);
         for (const auto& price : lot->Prices)
             if (price && price->ResourceType != "Premium money" &&
@@ -381,7 +381,7 @@ engine::GameObject* BuildPopupShop() {
     popup->counterTemplate = engine::Resources::Load("Shop/Counter");
     popup->Tabs = GUI::BuildTabBar(window, "Tabs", {0, 930}, {1250, 130});
     popup->Tabs->IsTabsLinkedToOneContent = true;
-    popup->shopRefreshTimer = Orvenna_Main::TimerUI::Build(ui::Child(window, "RefreshTimerHolder", {-300, 820}, {600, 70}), "RefreshTimer");
+    popup->shopRefreshTimer = ::Orvenna_Main::TimerUI::Build(ui::Child(window, "RefreshTimerHolder", {-300, 820}, {600, 70}), "RefreshTimer");
     popup->refreshButton = PopupFrame::AddButton(window, "RefreshButton", {380, 820}, "Refresh");
     popup->refreshPrice = IndicatingBar::Build(ui::Child(window, "RefreshPriceHolder", {120, 820}, {200, 70}), "RefreshPrice", false);
     popup->Content = ScrollList(window, "Content", {0, -180}, {1200, 1850});

@@ -314,7 +314,7 @@ engine::GameObject* BuildOfferTile() {
     auto* tile = root->AddComponent<ShopOfferUI>();
     tile->LotImage = ui::AddImage(ui::Child(root, "LotImage", {-460, 0}, {180, 180}), engine::Color::white(), false);
     tile->Name = ui::AddText(ui::Child(root, "Name", {-80, 50}, {560, 70}), "", 42);
-    tile->TimerUI = Orvenna_Main::TimerUI::Build(ui::Child(root, "TimerHolder", {-80, -40}, {560, 60}), "TimerUI");
+    tile->TimerUI = ::Orvenna_Main::TimerUI::Build(ui::Child(root, "TimerHolder", {-80, -40}, {560, 60}), "TimerUI");
     tile->BuyButton = PopupFrame::AddButton(root, "BuyButton", {440, 0}, "");
     tile->Price = ui::AddText(ui::Child(tile->BuyButton->gameObject(), "Price", {0, 30}, {300, 50}), "", 34);
     auto* gems = ui::Child(tile->BuyButton->gameObject(), "PriceInGemsHolder", {0, -30}, {300, 50});
@@ -327,7 +327,7 @@ engine::GameObject* BuildLotRow() {
     auto* root = engine::GameObject::CreateUI("ShopLot");
     root->rectTransform()->sizeDelta = {1150, 220};
     ui::AddImage(root, ui::kWindow);
-    auto* row = root->AddComponent<Orvenna_Main::Scripts::GUI::LotUI>();
+    auto* row = root->AddComponent<::Orvenna_Main::Scripts::GUI::LotUI>();
     row->icon = ui::AddImage(ui::Child(root, "Icon", {-470, 0}, {160, 160}), engine::Color::white(), false);
     row->description = ui::AddText(ui::Child(root, "Description", {-120, 40}, {520, 80}), "", 38);
     row->leftText = ui::AddText(ui::Child(root, "LeftText", {-120, -50}, {520, 50}), "", 30);
@@ -349,7 +349,7 @@ engine::GameObject* BuildRewardedAdIcon() {
     widget->icon = ui::AddImage(root, ui::kButton);
     widget->button = root->AddComponent<engine::Button>();
     widget->text = ui::AddText(ui::Child(root, "Text", {0, -90}, {260, 60}), "", 30);
-    widget->TimerUi = Orvenna_Main::TimerUI::Build(ui::Child(root, "TimerHolder", {0, 90}, {260, 60}), "TimerUI");
+    widget->TimerUi = ::Orvenna_Main::TimerUI::Build(ui::Child(root, "TimerHolder", {0, 90}, {260, 60}), "TimerUI");
     return root;
 }
 

@@ -192,7 +192,7 @@ engine::GameObject* BuildBossRow() {
     row->Name = Label(root, "Name", {0, 50}, {500, 70}, 44);
     row->ATK = Label(root, "ATK", {-100, -50}, {200, 60}, 36);
     row->Health = Label(root, "Health", {120, -50}, {200, 60}, 36);
-    row->TimerUi = Orvenna_Main::TimerUI::Build(root, "Timer");
+    row->TimerUi = ::Orvenna_Main::TimerUI::Build(root, "Timer");
     row->TimerUi->transform()->localPosition = {340, 0, 0};
     return root;
 }

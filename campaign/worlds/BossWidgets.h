@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::Text> Health;
     engine::Ref<engine::Text> Name;
     engine::Ref<engine::Image> Picture;
-    engine::Ref<Orvenna_Main::TimerUI> TimerUi;
+    engine::Ref<::Orvenna_Main::TimerUI> TimerUi;
 
     void PopulateWithInfo(std::shared_ptr<BossRuntime> boss);
 };
@@ -56,7 +56,7 @@ public:
     engine::Ref<engine::GameObject> blocker;
     engine::Ref<engine::Button> FightButton;
     engine::Ref<engine::Button> infoButton;
-    engine::Ref<Orvenna_Main::TimerUI> timerUi;
+    engine::Ref<::Orvenna_Main::TimerUI> timerUi;
     std::shared_ptr<BossRuntime> bossRuntime;
     BattleRequest request;
     OpponentData _data;

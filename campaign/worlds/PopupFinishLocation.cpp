@@ -126,7 +126,7 @@ void PopupFinishLocation::SendTripRefresh() {
 
 namespace {
 
-engine::GameObject* Build() {
+engine::GameObject* BuildFinishLocation() {
     auto* root = engine::GameObject::CreateUI("PopupFinishLocation");
     auto* popup = root->AddComponent<PopupFinishLocation>();
     auto* window = PopupFrame::Build(popup, root, {1100, 900});
@@ -146,7 +146,7 @@ engine::GameObject* Build() {
 }  // namespace
 
 void RegisterPopupFinishLocationTemplate() {
-    engine::Resources::Register(std::string("_Popups/") + PopupFinishLocation::kTemplate, Build);
+    engine::Resources::Register(std::string("_Popups/") + PopupFinishLocation::kTemplate, BuildFinishLocation);
 }
 
 }  // namespace Kestrune

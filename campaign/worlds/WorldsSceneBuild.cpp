@@ -130,7 +130,7 @@ void Bind(engine::Button* button, WorldsScene* scene, F handler) {
     });
 }
 
-void BuildScene() {
+void BuildWorldsScene() {
     SceneBuild::Frame frame;
     auto* scene = SceneBuild::BuildScene<WorldsScene>("WorldsScene", &frame);
     engine::GameObject* panel = frame.panel;
@@ -229,7 +229,7 @@ void WorldsScene::RegisterScene() {
     engine::Resources::Register(kRoundIconPath, BuildRoundIcon);
     engine::Resources::Register(kLocationRowPath, BuildLocationRow);
     engine::Resources::Register(kBuiltInMapPath, BuildRegionMap);
-    engine::SceneManager::Register(kSceneName, [](engine::Scene&) { BuildScene(); });
+    engine::SceneManager::Register(kSceneName, [](engine::Scene&) { BuildWorldsScene(); });
 }
 
 static void InstallSearchHooks();

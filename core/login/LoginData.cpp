@@ -17,10 +17,6 @@ engine::services::IDevice& Device() { return engine::services::Services::Current
 
 }  // namespace
 
-PreLoginData::PreLoginData() {
-    if (engine::Application::Exists()) deviceID = Device().UniqueIdentifier();
-}
-
 LoginData::LoginData(std::optional<std::string> email, std::optional<std::string> password, LoginType type) {
     const std::string& salt = Kestrune::ClientSettings::Current().loginSalt;
     if (type == LoginType::FULL) {

@@ -12,7 +12,7 @@
 namespace engine::services {
 namespace {
 
-const char* kLog = "Device (local): ";
+const char* kDeviceLog = "Device (local): ";
 
 std::string RandomHex128() {
     unsigned char bytes[16];
@@ -58,13 +58,13 @@ std::string LocalDevice::LoadOrCreateId() const {
         if (!id.empty()) {
             // Written by a build that left it readable by others: replaced by an owner-only copy.
             if (ReadableByOthers(folder_.FullPath(kIdFile)) && !folder_.WriteText(kIdFile, *stored))
-                Log::Write(std::string(kLog) + "the device id file stays readable by others");
+                Log::Write(std::string(kDeviceLog) + "the device id file stays readable by others");
             return id;
         }
     }
     std::string id = RandomHex128();
-    if (folder_.WriteText(kIdFile, id)) Log::Write(std::string(kLog) + "made a new device id");
-    else Log::Write(std::string(kLog) + "made a new device id for this run only: it could not be stored");
+    if (folder_.WriteText(kIdFile, id)) Log::Write(std::string(kDeviceLog) + "made a new device id");
+    else Log::Write(std::string(kDeviceLog) + "made a new device id for this run only: it could not be stored");
     return id;
 }
 
@@ -90,16 +90,16 @@ std::string LocalDevice::LanguageOfLocale(const std::string& locale) {
 
 std::string LocalDevice::TimeZoneName() const { return Application::Current().wallClock().TimeZoneName(); }
 
-void LocalDevice::OpenURL(const std::string& url) { Log::Write(std::string(kLog) + "open URL " + url); }
+void LocalDevice::OpenURL(const std::string& url) { Log::Write(std::string(kDeviceLog) + "open URL " + url); }
 
 void LocalDevice::SetKeepScreenAwake(bool on) {
     keepAwake_ = on;
-    Log::Write(std::string(kLog) + (on ? "screen kept awake" : "screen may sleep"));
+    Log::Write(std::string(kDeviceLog) + (on ? "screen kept awake" : "screen may sleep"));
 }
 
 void LocalDevice::SetRunInBackground(bool on) {
     runInBackground_ = on;
-    Log::Write(std::string(kLog) + (on ? "keeps running in the background" : "pauses in the background"));
+    Log::Write(std::string(kDeviceLog) + (on ? "keeps running in the background" : "pauses in the background"));
 }
 
 }  // namespace engine::services

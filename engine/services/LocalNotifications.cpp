@@ -37,7 +37,7 @@ namespace engine::services {
 namespace {
 
 using Clock = std::chrono::system_clock;
-const char* kLog = "Notifications (local): ";
+const char* kNotificationsLog = "Notifications (local): ";
 
 std::int64_t ToSeconds(Clock::time_point t) {
     return std::chrono::floor<std::chrono::seconds>(t.time_since_epoch()).count();
@@ -54,7 +54,7 @@ void LocalNotifications::Load() {
     std::string error;
     auto file = json::Read<notifications_file::File>(*text, &error);
     if (!file) {
-        Log::Write(std::string(kLog) + "ignored the damaged " + kFile + ": " + error);
+        Log::Write(std::string(kNotificationsLog) + "ignored the damaged " + kFile + ": " + error);
         return;
     }
     for (const auto& c : file->channels) channels_.push_back({c.id, c.name, c.description, c.importance});
@@ -67,7 +67,7 @@ void LocalNotifications::Load() {
         else scheduled_.push_back({n.id, n.title, n.text, n.channelId, FromSeconds(n.fireTime)});
     }
     if (shown > 0) {
-        Log::Write(std::string(kLog) + std::to_string(shown) + " notifications fell due while away; dropped");
+        Log::Write(std::string(kNotificationsLog) + std::to_string(shown) + " notifications fell due while away; dropped");
         Save();
     }
 }
@@ -79,15 +79,15 @@ void LocalNotifications::Save() {
     for (const auto& n : scheduled_) file.scheduled.push_back({n.id, n.title, n.text, n.channelId, ToSeconds(n.fireTime)});
     std::string error;
     auto text = json::Write(file, {.indented = true}, &error);
-    if (!text) Log::Write(std::string(kLog) + "cannot write " + kFile + ": " + error);
-    else if (!folder_.WriteText(kFile, *text)) Log::Write(std::string(kLog) + "kept in memory only: " + kFile);
+    if (!text) Log::Write(std::string(kNotificationsLog) + "cannot write " + kFile + ": " + error);
+    else if (!folder_.WriteText(kFile, *text)) Log::Write(std::string(kNotificationsLog) + "kept in memory only: " + kFile);
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
     if (it != channels_.end()) *it = channel;
     else channels_.push_back(channel);
-    Log::Write(std::string(kLog) + "channel \"" + channel.id + "\" registered");
+    Log::Write(std::string(kNotificationsLog) + "channel \"" + channel.id + "\" registered");
     Save();
 }
 
@@ -102,7 +102,7 @@ bool LocalNotifications::InUse(int id) const {
 int LocalNotifications::Schedule(const std::string& title, const std::string& text, Clock::time_point fireTime,
                                  const std::string& channelId) {
     if (!HasChannel(channelId)) {
-        Log::Write(std::string(kLog) + "not scheduled \"" + title + "\": no channel \"" + channelId +
+        Log::Write(std::string(kNotificationsLog) + "not scheduled \"" + title + "\": no channel \"" + channelId +
                    "\"; register it first");
         return 0;
     }
@@ -115,13 +115,13 @@ int LocalNotifications::Schedule(const std::string& title, const std::string& te
 bool LocalNotifications::ScheduleWithId(int id, const std::string& title, const std::string& text,
                                         Clock::time_point fireTime, const std::string& channelId) {
     if (id <= 0 || !HasChannel(channelId)) {
-        Log::Write(std::string(kLog) + "not scheduled \"" + title + "\": " +
+        Log::Write(std::string(kNotificationsLog) + "not scheduled \"" + title + "\": " +
                    (id <= 0 ? "the id must be above 0" : "no channel \"" + channelId + "\"; register it first"));
         return false;
     }
     std::erase_if(scheduled_, [&](const auto& n) { return n.id == id; });
     scheduled_.push_back({id, title, text, channelId, FromSeconds(ToSeconds(fireTime))});
-    Log::Write(std::string(kLog) + "scheduled #" + std::to_string(id) + " \"" + title + "\" at unix time " +
+    Log::Write(std::string(kNotificationsLog) + "scheduled #" + std::to_string(id) + " \"" + title + "\" at unix time " +
                std::to_string(ToSeconds(fireTime)));
     Save();
     return true;
@@ -131,7 +131,7 @@ bool LocalNotifications::Cancel(int id) {
     auto it = std::find_if(scheduled_.begin(), scheduled_.end(), [&](const auto& n) { return n.id == id; });
     if (it == scheduled_.end()) return false;
     scheduled_.erase(it);
-    Log::Write(std::string(kLog) + "cancelled #" + std::to_string(id));
+    Log::Write(std::string(kNotificationsLog) + "cancelled #" + std::to_string(id));
     Save();
     return true;
 }

@@ -13,7 +13,7 @@
 namespace engine::services {
 namespace {
 
-const char* kLog = "Store (local sandbox): ";
+const char* kStoreLog = "Store (local sandbox): ";
 const char* kBooks = "services/store.json";
 
 std::string ObjectText(std::initializer_list<std::pair<const char*, std::string>> members) {
@@ -46,20 +46,20 @@ LocalStore::LocalStore(DataFolder folder) : folder_(std::move(folder)) { Load();
 void LocalStore::Initialize(const std::vector<std::string>& consumableProductIds) {
     deferred_.Post([this, ids = consumableProductIds] {
         if (ids.empty()) {
-            Log::Write(std::string(kLog) + "initialisation failed: no products to register");
+            Log::Write(std::string(kStoreLog) + "initialisation failed: no products to register");
             InitializeFailed.Invoke(StoreInitFailureReason::NoProductsAvailable);
             return;
         }
         products_.clear();
         for (const auto& id : ids) products_.push_back({id, true, "$0.99", 0.99, "USD"});
         initialized_ = true;
-        Log::Write(std::string(kLog) + "initialised with " + std::to_string(ids.size()) + " consumable products");
+        Log::Write(std::string(kStoreLog) + "initialised with " + std::to_string(ids.size()) + " consumable products");
         Initialized.Invoke();
         // As a real store does: what the app has not finished comes again, until it is.
         const std::vector<StorePurchase> owed = unfinished_;  // listeners may confirm while it runs
         for (const auto& purchase : owed)
             if (!buying_.contains(purchase.productId) && Unfinished(purchase.productId)) {
-                Log::Write(std::string(kLog) + "unfinished purchase of \"" + purchase.productId + "\" delivered again");
+                Log::Write(std::string(kStoreLog) + "unfinished purchase of \"" + purchase.productId + "\" delivered again");
                 Purchased.Invoke(purchase);
             }
     });
@@ -84,7 +84,7 @@ void LocalStore::Buy(const std::string& productId) {
         return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
     }
     buying_.insert(productId);
-    Log::Write(std::string(kLog) + "purchase of \"" + productId + "\" paid (" + transaction + ")");
+    Log::Write(std::string(kStoreLog) + "purchase of \"" + productId + "\" paid (" + transaction + ")");
     Deliver(productId);
 }
 
@@ -94,7 +94,7 @@ void LocalStore::Deliver(const std::string& productId) {
         // Confirmed in the meantime: nothing is owed any more.
         const StorePurchase* purchase = Unfinished(productId);
         if (!purchase) return;
-        Log::Write(std::string(kLog) + "purchase of \"" + productId + "\" succeeded");
+        Log::Write(std::string(kStoreLog) + "purchase of \"" + productId + "\" succeeded");
         const StorePurchase copy = *purchase;  // a listener may confirm it, which erases it
         Purchased.Invoke(copy);
     });
@@ -104,18 +104,18 @@ bool LocalStore::ConfirmPendingPurchase(const std::string& productId) {
     auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
                            [&](const StorePurchase& p) { return p.productId == productId; });
     if (it == unfinished_.end()) {
-        Log::Write(std::string(kLog) + "nothing pending to confirm for \"" + productId + "\"");
+        Log::Write(std::string(kStoreLog) + "nothing pending to confirm for \"" + productId + "\"");
         return false;
     }
     unfinished_.erase(it);
     Save();
-    Log::Write(std::string(kLog) + "purchase of \"" + productId + "\" confirmed and consumed");
+    Log::Write(std::string(kStoreLog) + "purchase of \"" + productId + "\" confirmed and consumed");
     return true;
 }
 
 void LocalStore::Fail(const std::string& productId, PurchaseFailureReason reason) {
     deferred_.Post([this, productId, reason] {
-        Log::Write(std::string(kLog) + "purchase of \"" + productId + "\" failed: " + PurchaseFailureReasonName(reason));
+        Log::Write(std::string(kStoreLog) + "purchase of \"" + productId + "\" failed: " + PurchaseFailureReasonName(reason));
         PurchaseFailed.Invoke(productId, reason);
     });
 }
@@ -141,7 +141,7 @@ void LocalStore::Load() {
                     if (p.is_object() && !TextIn(p.as_object(), "productId").empty())
                         unfinished_.push_back({TextIn(p.as_object(), "productId"), TextIn(p.as_object(), "receipt")});
         } else {
-            Log::Write(std::string(kLog) + "the purchase records do not read; starting new ones");
+            Log::Write(std::string(kStoreLog) + "the purchase records do not read; starting new ones");
         }
     }
     // A new prefix for new (or lost) books: its numbers cannot meet ids handed out before.
@@ -156,7 +156,7 @@ bool LocalStore::Save() {
     for (const auto& p : unfinished_) list.push_back(boost::json::object{{"productId", p.productId}, {"receipt", p.receipt}});
     const boost::json::object books{{"prefix", prefix_}, {"next", nextTransaction_}, {"unfinished", std::move(list)}};
     if (folder_.WriteText(kBooks, boost::json::serialize(books))) return true;
-    Log::Write(std::string(kLog) + "the purchase records cannot be written");
+    Log::Write(std::string(kStoreLog) + "the purchase records cannot be written");
     return false;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-struct Walk {
+struct RaycastWalk {
     Vector2 point;
     std::vector<RaycastResult>* out;
     int depth = 0;
@@ -42,7 +42,7 @@ bool Enter(const GameObject* go, Inherited& s, Vector2 point) {
     return true;
 }
 
-void Visit(GameObject* go, Inherited s, Walk& w) {
+void Visit(GameObject* go, Inherited s, RaycastWalk& w) {
     if (!go->activeInHierarchy() || !Enter(go, s, w.point)) return;
     int depth = ++w.depth;
     if (s.blocks && s.inMask)
@@ -150,7 +150,7 @@ std::vector<int> UiRaycaster::HierarchyPath(const GameObject* go, const std::vec
 void UiRaycaster::Raycast(Vector2 p, std::vector<RaycastResult>& out) {
     if (p.x < 0 || p.y < 0 || p.x > float(Screen::width()) || p.y > float(Screen::height())) return;
     std::vector<RaycastResult> hits;
-    Walk w{p, &hits};
+    RaycastWalk w{p, &hits};
     for (Canvas* c : OrderedRootCanvases()) Visit(c->gameObject(), AtCanvas(c), w);
     std::stable_sort(hits.begin(), hits.end(), HitBefore);
     out.insert(out.end(), hits.begin(), hits.end());

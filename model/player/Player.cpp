@@ -19,6 +19,7 @@
 #include "model/shop/ShopRuntime.h"
 #include "model/shop/TreasureSlotRuntime.h"
 #include "records/RequestData.h"
+#include "records/ShopAnswers.h"
 
 // The request root copies the session when it is built: the record lives in records/, the
 // session here with the player.
@@ -26,7 +27,9 @@ namespace {
 std::string CurrentSessionId() {
     return engine::Application::Exists() ? Kestrune::Player::Instance().SessionId : std::string();
 }
+int CurrentPlayerId() { return engine::Application::Exists() ? Kestrune::Player::Instance().playerId : 0; }
 const bool kSessionSourceInstalled = (SimpleData::SessionSource = &CurrentSessionId, true);
+const bool kPlayerIdSourceInstalled = (BuyRequest::PlayerIdSource = &CurrentPlayerId, true);
 }  // namespace
 
 namespace Kestrune {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/loop/Application.h"
 #include "model/config/GameConfiguration.h"
 #include "model/player/Player.h"
 #include "model/shop/LoginOfferRuntime.h"
@@ -9,10 +8,6 @@
 #include "model/shop/RuntimeShopLot.h"
 #include "model/shop/ShopRuntime.h"
 #include "records/ShopAnswers.h"
-
-BuyRequest::BuyRequest() {
-    if (engine::Application::Exists()) playerId = Kestrune::Player::Instance().playerId;
-}
 
 namespace Kestrune {
 namespace {

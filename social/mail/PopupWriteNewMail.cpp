@@ -98,7 +98,7 @@ void RegisterPopupWriteNewMailTemplate() {
         });
     });
     // Another player's army panel writes to that player by name.
-    Orvenna_Main::Scripts::GUI::ArmyInfo::WriteMailTo.Install([](BaseScene& scene, const std::string& name) {
+    ::Orvenna_Main::Scripts::GUI::ArmyInfo::WriteMailTo.Install([](BaseScene& scene, const std::string& name) {
         scene.OpenPopup<PopupWriteNewMail>("PopupWriteNewMail", [name](PopupWriteNewMail* popup) {
             if (popup) popup->DirectMessage(name);
         });

@@ -307,7 +307,7 @@ engine::GameObject* BuildPopupPlayerInfo() {
     engine::Ref<PopupPlayerInfo> self(popup);
     AccountPopups::AddButton(window, "ShowArmy", {420, -850}, "Army", {380, 140})
         ->onClick.AddPersistentListener([self] { if (self) self->SwitchToArmy(); });
-    popup->ArmyInfo = Orvenna_Main::Scripts::GUI::ArmyInfo::Build(window, "ArmyInfo");
+    popup->ArmyInfo = ::Orvenna_Main::Scripts::GUI::ArmyInfo::Build(window, "ArmyInfo");
     ui::AddImage(popup->ArmyInfo->gameObject(), ui::kWindow);
     AccountPopups::AddButton(popup->ArmyInfo->gameObject(), "ShowMain", {0, -980}, "Back", {380, 120})
         ->onClick.AddPersistentListener([self] { if (self) self->SwitchToMain(); });
