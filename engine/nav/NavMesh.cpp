@@ -147,8 +147,7 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshBuildSettings& st, const st
     if (!p.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *p.solid, *p.chf))
         return nullptr;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *p.chf)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *p.chf)) return nullptr;
-    if (!rcBuildRegions(&ctx, *p.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+    if (!rcBuildRegionsMonotone(&ctx, *p.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
     p.cset = rcAllocContourSet();
     if (!p.cset || !rcBuildContours(&ctx, *p.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *p.cset)) return nullptr;
     p.pmesh = rcAllocPolyMesh();
