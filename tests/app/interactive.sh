@@ -5,9 +5,13 @@
 # there (each opens its own scene or popup) and replays the intro comics, picking a hero and
 # coming back to the city. Started again with the same data folder, it logs in without asking.
 # What it presses it finds with `screen`, as a person at the terminal would.
-#   interactive.sh KESTRUNE
+# With PART/PARTS ("2/2") it presses only every PARTS-th building from the PART-th on, so that the
+# buildings can be shared among tests that run side by side; the comics and the returning player
+# belong to the first part.
+#   interactive.sh KESTRUNE [PART/PARTS]
 set -euo pipefail
 kestrune="$1"
+part="${2:-1/1}"; parts="${part#*/}"; part="${part%/*}"
 source "$(dirname "$0")/interactive-lib.sh"
 
 # First start: a new player.
@@ -30,9 +34,12 @@ new_player_in_order
 # come below, and the wisps only stir their particles.
 buildings=$(grep -o '\[[^]]*\]' <<<"$matched")
 pressed=0
+listed=0
 while IFS= read -r b; do
     b="${b#[}"; b="${b%]}"
     [[ "$b" == *" (off)" || "$b" == "Comics" || "$b" == "Wisps" ]] && continue
+    listed=$((listed + 1))
+    [ $(((listed - 1) % parts + 1)) -eq "$part" ] || continue
     mark=$(wc -l <"$tmp/screen")
     send "click $b"; send "wait 2"; send "screen"
     expect "scene *"
@@ -44,7 +51,13 @@ while IFS= read -r b; do
     start
     in_city
 done <<<"$buildings"
-[ "$pressed" -ge 15 ] || fail "only $pressed buildings to press in: $buildings"
+[ "$listed" -ge 15 ] || fail "only $listed buildings to press in: $buildings"
+[ "$pressed" -gt 0 ] || fail "part $part of $parts pressed no building"
+if [ "$part" -ne 1 ]; then
+    finish
+    echo "interactive test, part $part of $parts, passed"
+    exit 0
+fi
 # The intro comics on top of the city (the screen it names): a hero is picked and confirmed, and
 # the city is back.
 pick "scene City:*" "Comics"; send "click $button"; send "wait 3"
