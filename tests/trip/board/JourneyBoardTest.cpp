@@ -83,6 +83,20 @@ protected:
         return Board();
     }
     static JourneySceneScript* Board() { return dynamic_cast<JourneySceneScript*>(GameController::Instance().scene()); }
+    // The first trip region's popup, opened over `board` and settled; null when it did not open.
+    PopupTripRegion* OpenFirstRegion(JourneySceneScript* board) {
+        auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
+        if (!answer || !answer->Regions || answer->Regions->empty()) return nullptr;
+        auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
+        PopupTripRegion* popup = nullptr;
+        board->OpenPopup<PopupTripRegion>("PopupTripRegion", [&](PopupTripRegion* p) {
+            popup = p;
+            p->PopulateWithInfo(region);
+        });
+        if (!Until([&] { return popup != nullptr; })) return nullptr;
+        app.Advance(0.5);
+        return popup;
+    }
     // Steps until the predicate holds, the loopback getting its time between frames.
     bool Until(const std::function<bool()>& pred) { return app.RunUntilLoopback(pred, 20000); }
     bool Unlocked() { return Board()->dice->blockRayCasts && !Board()->landingPending(); }
@@ -312,15 +326,8 @@ TEST_F(JourneyBoardTest, ARollWithNoAnswerToGoOnNoLongerLeavesTheBoardHiddenAndL
 TEST_F(JourneyBoardTest, TheRegionPopupsRowsShowProgressAndLocksAndAnOpenRowEntersTheBoard) {
     JourneySceneScript* board = Enter();  // any scene to open the popup on
     ASSERT_TRUE(board);
-    auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
-    auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
-    PopupTripRegion* popup = nullptr;
-    board->OpenPopup<PopupTripRegion>("PopupTripRegion", [&](PopupTripRegion* p) {
-        popup = p;
-        p->PopulateWithInfo(region);
-    });
-    ASSERT_TRUE(Until([&] { return popup != nullptr; }));
-    app.Advance(0.5);
+    PopupTripRegion* popup = OpenFirstRegion(board);
+    ASSERT_TRUE(popup);
     auto rows = popup->content->gameObject()->GetComponentsInChildren<LocationPanelUI>();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->sliderText->text, "0%");
@@ -391,15 +398,8 @@ TEST_F(JourneyBoardTest, TheRegionPopupsLeaderboardOpensTheEventPopupOnTopOfIt) 
     trip.Type = "TRIP";
     trip.TypeRef = "7";
     ThePlayer().InGameEvents.push_back(std::make_shared<Kestrune::EventRuntime>(trip));
-    auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
-    auto region = std::make_shared<Kestrune::Region>(answer->Regions->front());
-    PopupTripRegion* popup = nullptr;
-    board->OpenPopup<PopupTripRegion>("PopupTripRegion", [&](PopupTripRegion* p) {
-        popup = p;
-        p->PopulateWithInfo(region);
-    });
-    ASSERT_TRUE(Until([&] { return popup != nullptr; }));
-    app.Advance(0.5);
+    PopupTripRegion* popup = OpenFirstRegion(board);
+    ASSERT_TRUE(popup);
     engine::testing::UiDriver ui(app);
     ASSERT_TRUE(ui.Click(popup->leaderBordButton->gameObject()));
     EXPECT_TRUE(Until([] { return !engine::FindObjectsOfType<Kestrune::PopupEventLeadboard>().empty(); }));
