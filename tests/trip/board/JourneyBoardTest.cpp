@@ -22,6 +22,8 @@
 #include "trip/JourneyEntry.h"
 #include "trip/JourneyScene.h"
 #include "trip/ShipList.h"
+#include "shop/PopupShop.h"
+#include "shop/ShopSubsystem.h"
 #include "trip/TripRegion.h"
 #include "tests/support/BrokenAnswers.h"
 #include "tests/support/UiDriver.h"
@@ -403,6 +405,32 @@ TEST_F(JourneyBoardTest, TheRegionPopupsLeaderboardOpensTheEventPopupOnTopOfIt) 
     engine::testing::UiDriver ui(app);
     ASSERT_TRUE(ui.Click(popup->leaderBordButton->gameObject()));
     EXPECT_TRUE(Until([] { return !engine::FindObjectsOfType<Kestrune::PopupEventLeadboard>().empty(); }));
+    EXPECT_FALSE(popup->IsClosed()) << "it opens on top";
+    ThePlayer().InGameEvents.pop_back();
+}
+
+TEST_F(JourneyBoardTest, TheRegionPopupsShopOpensTheEventsShopOnTopOfIt) {
+    Kestrune::RegisterShop();
+    JourneySceneScript* board = Enter();
+    ASSERT_TRUE(board);
+    Kestrune::EventData trip;
+    trip.Active = true;
+    trip.Id = "trip7";
+    trip.Type = "TRIP";
+    trip.TypeRef = "7";
+    Kestrune::EventData shop;  // the trip's own shop
+    shop.Active = true;
+    shop.Id = "trip7shop";
+    shop.Type = "SHOP";
+    shop.TypeRef = "marketShop";
+    trip.Children.push_back(shop);
+    ThePlayer().InGameEvents.push_back(std::make_shared<Kestrune::EventRuntime>(trip));
+    PopupTripRegion* popup = OpenFirstRegion(board);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->shopButton->gameObject()->activeSelf());
+    engine::testing::UiDriver ui(app);
+    ASSERT_TRUE(ui.Click(popup->shopButton->gameObject()));
+    EXPECT_TRUE(Until([] { return !engine::FindObjectsOfType<PopupShop>().empty(); }));
     EXPECT_FALSE(popup->IsClosed()) << "it opens on top";
     ThePlayer().InGameEvents.pop_back();
 }
