@@ -16,7 +16,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.0f;
     float agentClimb = 0.4f;
     float agentSlope = 45.0f;
-    float voxelSize = 0.2f;    // horizontal cell size: a board tile spans ten or more
+    float voxelSize = 0.25f;   // horizontal cell size: a 2 m board tile spans eight
     float voxelHeight = 0.1f;
 };
 
