@@ -85,6 +85,15 @@ protected:
         return Board();
     }
     static JourneySceneScript* Board() { return dynamic_cast<JourneySceneScript*>(GameController::Instance().scene()); }
+    // The sample server's running trip event.
+    static Kestrune::EventData TripEvent() {
+        Kestrune::EventData trip;
+        trip.Active = true;
+        trip.Id = "trip7";
+        trip.Type = "TRIP";
+        trip.TypeRef = "7";
+        return trip;
+    }
     // The first trip region's popup, opened over `board` and settled; null when it did not open.
     PopupTripRegion* OpenFirstRegion(JourneySceneScript* board) {
         auto answer = Post<Kestrune::ShowTripRestonse>("/api/TripShowRegions", std::make_shared<SimpleData>());
@@ -394,12 +403,7 @@ TEST_F(JourneyBoardTest, TheRegionPopupsLeaderboardOpensTheEventPopupOnTopOfIt) 
     Kestrune::RegisterArena();
     JourneySceneScript* board = Enter();
     ASSERT_TRUE(board);
-    Kestrune::EventData trip;  // the sample server's running trip event
-    trip.Active = true;
-    trip.Id = "trip7";
-    trip.Type = "TRIP";
-    trip.TypeRef = "7";
-    ThePlayer().InGameEvents.push_back(std::make_shared<Kestrune::EventRuntime>(trip));
+    ThePlayer().InGameEvents.push_back(std::make_shared<Kestrune::EventRuntime>(TripEvent()));
     PopupTripRegion* popup = OpenFirstRegion(board);
     ASSERT_TRUE(popup);
     engine::testing::UiDriver ui(app);
@@ -413,11 +417,7 @@ TEST_F(JourneyBoardTest, TheRegionPopupsShopOpensTheEventsShopOnTopOfIt) {
     Kestrune::RegisterShop();
     JourneySceneScript* board = Enter();
     ASSERT_TRUE(board);
-    Kestrune::EventData trip;
-    trip.Active = true;
-    trip.Id = "trip7";
-    trip.Type = "TRIP";
-    trip.TypeRef = "7";
+    Kestrune::EventData trip = TripEvent();
     Kestrune::EventData shop;  // the trip's own shop
     shop.Active = true;
     shop.Id = "trip7shop";
