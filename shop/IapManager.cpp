@@ -5,7 +5,6 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/controller/GameController.h"
 #include "core/login/LoginHandler.h"
@@ -14,8 +13,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
-#include "model/config/ClientSettings.h"
 #include "model/player/Player.h"
 
 namespace Kestrune::Shop {
@@ -26,6 +23,11 @@ using engine::services::Services;
 
 const char* kFolder = "purchases";
 const char* kFile = "pending";
+
+// The entry written when a purchase of `productId` started, which the store has not delivered yet.
+bool StartedOnly(const PendingPurchase& p, const std::string& productId) {
+    return p.purchaseID == productId && p.TransactionID.empty() && !p.receipt;
+}
 
 bool LoggedIn() {
     const Player& player = Player::Instance();
@@ -125,9 +127,8 @@ void IapManager::StartShopping(const std::string& purchaseID, BaseScene*, int of
         return;
     }
     // Written down before the store is asked: whatever happens next, the offer goes with it.
-    auto started = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) {
-        return p.purchaseID == purchaseID && p.TransactionID.empty() && !p.receipt;
-    });
+    auto started = std::find_if(pending_.begin(), pending_.end(),
+                                [&](const PendingPurchase& p) { return StartedOnly(p, purchaseID); });
     if (started == pending_.end())
         pending_.push_back({purchaseID, offerID, "", nullptr});
     else
@@ -206,9 +207,7 @@ void IapManager::OnPurchaseFailed(const std::string& productId, engine::services
     if (awaitingStore_ != productId) return;
     awaitingStore_.reset();
     // Nothing was paid: the entry written at the start goes.
-    std::erase_if(pending_, [&](const PendingPurchase& p) {
-        return p.purchaseID == productId && p.TransactionID.empty() && !p.receipt;
-    });
+    std::erase_if(pending_, [&](const PendingPurchase& p) { return StartedOnly(p, productId); });
     Save();
     RemoveOverlay();
 }
@@ -302,9 +301,8 @@ PendingPurchase* IapManager::FindEntry(const Key& key) {
 // purchase that was started and never delivered.
 PendingPurchase* IapManager::Delivered(const std::string& productId, const std::string& transactionId) {
     if (PendingPurchase* same = FindEntry({productId, transactionId})) return same;
-    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) {
-        return p.purchaseID == productId && p.TransactionID.empty() && !p.receipt;
-    });
+    auto it = std::find_if(pending_.begin(), pending_.end(),
+                           [&](const PendingPurchase& p) { return StartedOnly(p, productId); });
     return it == pending_.end() ? nullptr : &*it;
 }
 
@@ -323,11 +321,8 @@ void IapManager::WatchLogin() {
 void IapManager::Save() const {
     PendingPurchases file;
     file.purchases = pending_;
-    std::string error;
-    auto text = engine::json::Write(file, {.indented = true, .typeMember = engine::json::TypeMember::Always}, &error);
-    engine::DataFolder folder(ClientSettings::Current().dataDir);
-    if (!text || !folder.WriteText(std::filesystem::path(kFolder) / kFile, engine::json::LocalFileText(*text)))
-        engine::Log::Write("IapManager: the pending purchases cannot be written" + (error.empty() ? "" : ": " + error));
+    if (!IOManager::SerializedDataToLocalFile(kFolder, kFile, file))
+        engine::Log::Write("IapManager: the pending purchases cannot be written");
 }
 
 void IapManager::Load() {
