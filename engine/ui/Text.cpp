@@ -97,6 +97,23 @@ char32_t ControlAt(std::string_view s, size_t i, size_t& length) {
     return 0;
 }
 
+// Appends one character as a player is shown it: a byte that starts no control (`control` 0) as
+// it is, a control as its escape (\n, \u0085).
+void AppendEscaped(std::string& out, char first, char32_t control) {
+    if (control == 0 && first != '\0') {
+        out += first;
+        return;
+    }
+    if (control == '\n') out += "\\n";
+    else if (control == '\r') out += "\\r";
+    else if (control == '\t') out += "\\t";
+    else {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(control >> shift) & 0xF];
+    }
+}
+
 std::string Strip(std::string_view raw, bool breaksAsLineFeeds) {
     std::string out;
     out.reserve(raw.size());
@@ -136,7 +153,7 @@ std::string Text::OneLine(std::string_view shown) {
         char32_t c = ControlAt(shown, i, n);
         if (c == '\r' && i + 1 < shown.size() && shown[i + 1] == '\n') { ++i; continue; }
         if (c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029) out += " / ";
-        else out += EscapeControls(shown.substr(i, n));
+        else AppendEscaped(out, shown[i], c);
         i += n;
     }
     return out;
@@ -148,15 +165,7 @@ std::string Text::EscapeControls(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
         char32_t c = ControlAt(text, i, n);
-        if (c == 0 && text[i] != '\0') { out += text[i++]; continue; }
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u";
-            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
-        }
+        AppendEscaped(out, text[i], c);
         i += n;
     }
     return out;
