@@ -84,8 +84,8 @@ void PopupChat::MakeWindowUI() {
 void PopupChat::PopulateWithInfo() {
     const std::vector<ChatResponce> stored = ChatManager::Instance().chatMesseges;  // AddMessage may grow it
     for (const auto& m : stored)
-        if (m.Channel == Config().DefaultChatChanel) AddMessage(m);
-    ShowNewest();
+        if (m.Channel == Config().DefaultChatChanel) AddRow(m);
+    ShowNewest();  // once for the whole list, not a layout per row
 }
 
 void PopupChat::ShowNewest() {
@@ -96,10 +96,14 @@ void PopupChat::ShowNewest() {
 }
 
 void PopupChat::AddMessage(const ChatResponce& message) {
-    if (message.Channel != Config().DefaultChatChanel || !Content) return;
+    if (AddRow(message)) ShowNewest();
+}
+
+bool PopupChat::AddRow(const ChatResponce& message) {
+    if (message.Channel != Config().DefaultChatChanel || !Content) return false;
     auto* row = engine::Instantiate<ChatMessegePrefab>(messageRow ? messageRow : engine::Resources::Load(kRowTemplate),
                                                        Content.Get());
-    if (!row) return;
+    if (!row) return false;
     if (row->NickName) row->NickName->text = ChatLine::EscapeMarkup(message.FromPlayer);
     if (row->Time) row->Time->text = ChatLine::EscapeMarkup(message.Time);
     if (row->Icon)
@@ -126,7 +130,7 @@ void PopupChat::AddMessage(const ChatResponce& message) {
     }
     if (auto* rt = row->gameObject()->rectTransform(); rt && canvasSize > 0) rt->sizeDelta.x = canvasSize;
     MessegesUI.emplace_back(row->gameObject());
-    ShowNewest();
+    return true;
 }
 
 void PopupChat::ClearChat() {

@@ -62,6 +62,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // AddMessage without the scroll: false when no row was made.
+    bool AddRow(const ChatResponce& message);
     void Unsubscribe();
     void SwitchChannel(const std::string& channel);
     void Translate(engine::Ref<ChatMessegePrefab> row, const ChatResponce& message);
