@@ -2,9 +2,10 @@
 // Runs the registered benchmarks and then prints how two of them compare, as the ratio of their real
 // time per iteration: "ratio records/boost_json_parse: 1.6x (target <= 2x)". A ratio without a
 // target is printed as a reference figure. Benchmarks are matched by the name they were registered
-// under; repetitions of one benchmark are pooled.
+// under; repetitions of one benchmark give their median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -27,45 +28,47 @@ struct Budget {
 
 class TimeRecorder : public benchmark::ConsoleReporter {
 public:
+    // Keeps each run's time per iteration. With repetitions (scripts/bench interleaves them) a
+    // benchmark's figure is the median of its runs, so a burst of load on a shared machine moves
+    // it less; only the aggregates are printed then.
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
-            // With --benchmark_report_aggregates_only only the aggregates arrive; their mean serves.
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (run.run_type != Run::RT_Iteration && !mean) continue;
-            Total& total = (mean ? means_ : totals_)[run.run_name.function_name];
-            total.seconds += run.real_accumulated_time;
-            total.cpuSeconds += run.cpu_accumulated_time;
-            total.iterations += static_cast<double>(run.iterations);
+            if (run.error_occurred || run.iterations == 0) {
+                shown.push_back(run);
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration) {
+                const double n = static_cast<double>(run.iterations);
+                Samples& samples = samples_[run.run_name.function_name];
+                samples.seconds.push_back(run.real_accumulated_time / n);
+                samples.cpuSeconds.push_back(run.cpu_accumulated_time / n);
+                if (run.repetitions <= 1) shown.push_back(run);
+            } else if (run.aggregate_name == "median" || run.aggregate_name == "cv") {
+                shown.push_back(run);
+            }
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
     // Real seconds per iteration; 0 when the benchmark did not run.
-    double SecondsPerIteration(const std::string& name) const {
-        for (const auto* totals : {&totals_, &means_}) {
-            auto it = totals->find(name);
-            if (it != totals->end() && it->second.iterations > 0) return it->second.seconds / it->second.iterations;
-        }
-        return 0;
-    }
-
+    double SecondsPerIteration(const std::string& name) const { return Median(name, &Samples::seconds); }
     // CPU seconds per iteration; 0 when the benchmark did not run.
-    double CpuSecondsPerIteration(const std::string& name) const {
-        for (const auto* totals : {&totals_, &means_}) {
-            auto it = totals->find(name);
-            if (it != totals->end() && it->second.iterations > 0) return it->second.cpuSeconds / it->second.iterations;
-        }
-        return 0;
-    }
+    double CpuSecondsPerIteration(const std::string& name) const { return Median(name, &Samples::cpuSeconds); }
 
 private:
-    struct Total {
-        double seconds = 0;
-        double cpuSeconds = 0;
-        double iterations = 0;
+    struct Samples {
+        std::vector<double> seconds;
+        std::vector<double> cpuSeconds;
     };
-    std::map<std::string, Total> totals_;
-    std::map<std::string, Total> means_;
+    double Median(const std::string& name, std::vector<double> Samples::*which) const {
+        auto it = samples_.find(name);
+        if (it == samples_.end() || (it->second.*which).empty()) return 0;
+        std::vector<double> v = it->second.*which;
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::map<std::string, Samples> samples_;
 };
 
 // Use as main: runs the benchmarks the command line selects, then prints every ratio.

@@ -76,23 +76,16 @@ void plan_six_tile_walk(benchmark::State& state) {
     }
 }
 
-// Prints each benchmark's time as a share of one frame.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration) continue;
-            const std::string& name = run.run_name.function_name;
-            const double share = run.cpu_accumulated_time / double(run.iterations) / kFrameBudget;
-            std::printf("budget %s: %.3f ms CPU of the 16.7 ms frame (%.1f%%", name.c_str(), share * kFrameBudget * 1e3,
-                        100 * share);
-            if (name == "build_board_mesh")
-                std::printf(", target <= %g%%%s", 100 * kBuildShare, share <= kBuildShare ? "" : ", MISSED");
-            std::printf(")\n");
-        }
-    }
-};
+// Each benchmark's time (the median of its repetitions) as a share of one frame.
+void PrintBudget(const bench::TimeRecorder& recorder, const std::string& name) {
+    const double seconds = recorder.CpuSecondsPerIteration(name);
+    if (seconds == 0) return;
+    const double share = seconds / kFrameBudget;
+    std::printf("budget %s: %.3f ms CPU of the 16.7 ms frame (%.1f%%", name.c_str(), seconds * 1e3, 100 * share);
+    if (name == "build_board_mesh")
+        std::printf(", target <= %g%%%s", 100 * kBuildShare, share <= kBuildShare ? "" : ", MISSED");
+    std::printf(")\n");
+}
 
 }  // namespace
 
@@ -101,8 +94,10 @@ BENCHMARK(plan_six_tile_walk)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::TimeRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    for (const char* name : {"build_board_mesh", "plan_six_tile_walk"}) PrintBudget(recorder, name);
     benchmark::Shutdown();
     return 0;
 }

@@ -92,8 +92,14 @@ class ObjectRuntime::Resolver {
 public:
     explicit Resolver(const ObjectRuntime& rt) : table_(rt.table_.data()), size_(rt.table_.size()) {}
     Object* operator()(uint32_t slot, uint32_t generation) const {
-        return slot < size_ && table_[slot].generation == generation ? table_[slot].ptr : nullptr;
+        return Live(slot, generation) ? table_[slot].ptr : nullptr;
     }
+    // A slot whose generation matches holds its object (a destroy clears it and moves the
+    // generation on), so after Live the object is At(slot), never null.
+    bool Live(uint32_t slot, uint32_t generation) const { return slot < size_ && InTableLive(slot, generation); }
+    // Live for a slot that resolved once: the table never shrinks, so it is still in range.
+    bool InTableLive(uint32_t slot, uint32_t generation) const { return table_[slot].generation == generation; }
+    Object* At(uint32_t slot) const { return table_[slot].ptr; }
 
 private:
     const Slot* table_;

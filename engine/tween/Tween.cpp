@@ -89,6 +89,7 @@ Tween& Tween::SetTarget(Object* target) {
         return *this;
     }
     s.target = target ? Ref<Object>(target).Key() : 0;
+    s.flags = (s.flags & ~M::kTargeted) | M::TargetFlag(s.target, target);
     return *this;
 }
 

@@ -1,6 +1,9 @@
 // What each kind of tween reads when it starts and writes as it runs, and the per-frame step
 // (here so that writing a value inlines into it).
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/loop/Time.h"
 #include "engine/media/SpriteRenderer.h"
@@ -24,6 +27,15 @@ Vector3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
 float Lerp(float a, float b, float u) { return a + (b - a) * u; }
 Vector3 Lerp3(const Slot& s, float u) {
     return {Lerp(s.from[0], s.to[0], u), Lerp(s.from[1], s.to[1], u), Lerp(s.from[2], s.to[2], u)};
+}
+// Lerp3 on all four lanes at once (the fourth is unused), for the hot step.
+typedef float Lanes __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline Vector3 Lerp4Xyz(const Slot& s, float u) {
+    Lanes from, to;
+    std::memcpy(&from, s.from, sizeof from);
+    std::memcpy(&to, s.to, sizeof to);
+    const Lanes v = from + (to - from) * u;
+    return {v[0], v[1], v[2]};
 }
 Color LerpColor(const Slot& s, float u) {
     return {Lerp(s.from[0], s.to[0], u), Lerp(s.from[1], s.to[1], u), Lerp(s.from[2], s.to[2], u),
@@ -106,6 +118,21 @@ Transform* AsTransform(Object* o) { return static_cast<Transform*>(o); }
 constexpr uint32_t kFastMask = TweenManager::kAlive | TweenManager::kStarted | TweenManager::kNested |
                                TweenManager::kSequenceFlag | TweenManager::kComplete | TweenManager::kBusy;
 constexpr uint32_t kFastWant = TweenManager::kAlive | TweenManager::kStarted;
+// The tight loop also leaves out tweens without a target and those on unscaled time.
+constexpr uint32_t kTightMask = kFastMask | TweenManager::kTargeted | TweenManager::kUnscaled;
+constexpr uint32_t kTightWant = kFastWant | TweenManager::kTargeted;
+
+// Kind and ease read as one 16-bit value, so the most common pair is told with one compare.
+static_assert(offsetof(Slot, ease) == offsetof(Slot, kind) + 1 && sizeof(Kind) == 1 && sizeof(Ease) == 1);
+constexpr uint16_t KindEase(Kind kind, Ease ease) {
+    return std::endian::native == std::endian::little ? uint16_t(uint16_t(kind) | uint16_t(ease) << 8)
+                                                      : uint16_t(uint16_t(kind) << 8 | uint16_t(ease));
+}
+[[gnu::always_inline]] inline uint16_t KindEaseOf(const Slot& s) {
+    uint16_t v;
+    std::memcpy(&v, &s.kind, sizeof v);
+    return v;
+}
 
 }  // namespace
 
@@ -241,30 +268,35 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
 // The common case: simple tweens inside their current loop whose targets live. A loop without
 // calls, so the compiler keeps the arrays it walks in registers. Returns the first slot from `i`
 // on that needs more (n when none), having left that slot untouched.
-size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime, double unscaledDeltaTime) {
+size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
     const ObjectRuntime::Resolver resolve(ObjectRuntime::Current());
-    Slot* slots = slots_.data();
-    for (; i < n; ++i) {
-        Slot& s = slots[i];
-        if ((s.flags & kFastMask) != kFastWant || !s.target) return i;
-        const double nt = s.time + ((s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime);
-        if (!(nt < s.passEnd)) return i;  // an event may fall due
-        Object* target = resolve(uint32_t(s.target), uint32_t(s.target >> 32));
-        if (!target) return i;
-        float t = float((nt - s.passStart) * s.invDuration);
-        if (s.flags & kReverse) t = 1 - t;
-        if (!ApplySimple(s, target, t)) return i;
+    Slot* const slots = slots_.data();
+    Slot* const end = slots + n;
+    Slot* p = slots + i;
+    for (; p != end; ++p) {
+        Slot& s = *p;
+        if ((s.flags & kTightMask) != kTightWant) [[unlikely]] break;
+        const double nt = s.time + deltaTime;
+        if (!(nt < s.passEnd)) [[unlikely]] break;  // an event may fall due
+        const uint32_t slot = uint32_t(s.target);
+        if (!resolve.InTableLive(slot, uint32_t(s.target >> 32))) [[unlikely]] break;  // kTargeted: resolved once
+        Object* const target = resolve.At(slot);
+        const float t = float(nt - s.tBase) * s.tScale;
+        if (KindEaseOf(s) == KindEase(Kind::LocalMove, Ease::OutQuad)) [[likely]] {
+            AsTransform(target)->localPosition = Lerp4Xyz(s, t * (2 - t));
+        } else if (!ApplySimple(s, target, t)) {
+            break;
+        }
         s.time = nt;
     }
-    return n;
+    return size_t(p - slots);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     stepping_ = true;
     ObjectRuntime& rt = ObjectRuntime::Current();
     const size_t n = slots_.size();  // tweens made while stepping wait for the next frame
-    for (size_t i = StepSimple(0, n, deltaTime, unscaledDeltaTime); i < n;
-         i = StepSimple(i + 1, n, deltaTime, unscaledDeltaTime)) {
+    for (size_t i = StepSimple(0, n, deltaTime); i < n; i = StepSimple(i + 1, n, deltaTime)) {
         Slot& s = slots_[i];
         const double step = (s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime;
         if ((s.flags & kFastMask) == kFastWant) {
@@ -279,8 +311,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
                     }
                 }
                 s.time = nt;
-                float t = float((nt - s.passStart) * s.invDuration);
-                if (s.flags & kReverse) t = 1 - t;
+                const float t = float(nt - s.tBase) * s.tScale;
                 if (!ApplySimple(s, target, t)) Apply(s, target, t, &cold_[s.id]);
                 continue;
             }

@@ -27,6 +27,10 @@ Object* TweenManager::Resolve(uint64_t key) const {
     return ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32));
 }
 
+uint32_t TweenManager::TargetFlag(uint64_t key, Object* target) {
+    return key && ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32)) == target ? kTargeted : 0u;
+}
+
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
     for (const Slot& s : slots_)
@@ -62,8 +66,7 @@ Tween TweenManager::Create(TweenKind kind, Object* target, float duration) {
     s.kind = kind;
     s.target = target ? Ref<Object>(target).Key() : 0;
     s.duration = std::max(0.0f, duration);
-    s.invDuration = s.duration > 0 ? 1.0f / s.duration : 0;
-    s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u);
+    s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u) | TargetFlag(s.target, target);
     SetWindow(s);
     handles_[h].slot = uint32_t(slots_.size());
     slots_.push_back(s);
@@ -76,10 +79,18 @@ bool TweenManager::Valid(const Tween& t) const {
 
 void TweenManager::SetWindow(Slot& s) {
     double d = s.duration;
-    s.passStart = s.delay + double(s.pass) * d;
-    s.passEnd = s.passStart + d;
-    if (s.loopType == LoopType::Yoyo && (s.pass & 1)) s.flags |= kReverse;
-    else s.flags &= ~kReverse;
+    const double passStart = s.delay + double(s.pass) * d;
+    s.passEnd = passStart + d;
+    const float inverse = s.duration > 0 ? 1.0f / s.duration : 0;
+    if (s.loopType == LoopType::Yoyo && (s.pass & 1)) {
+        s.flags |= kReverse;
+        s.tBase = s.passEnd;
+        s.tScale = -inverse;
+    } else {
+        s.flags &= ~kReverse;
+        s.tBase = passStart;
+        s.tScale = inverse;
+    }
 }
 
 double TweenManager::LocalOf(const Slot& s, double pos) const { return (s.flags & kReverse) ? s.duration - pos : pos; }

@@ -40,9 +40,12 @@ public:
     // --- used by Tween, Sequence and Tweens ---------------------------------------------------
     struct Slot {  // hot: what a simple tween's step reads, in 96 bytes
         double time = 0;  // along its own timeline, delay included; -1: not reached by its sequence
-        double passStart = 0, passEnd = 0;
+        double passEnd = 0;
+        // The current pass's linear progress is (time - tBase) * tScale: from its start forward,
+        // or from its end backward when the pass runs in reverse (set by SetWindow).
+        double tBase = 0;
         uint64_t target = 0;  // Ref key of the target, 0 for none
-        float duration = 0, invDuration = 0, delay = 0;
+        float duration = 0, tScale = 0, delay = 0;
         int32_t loops = 1;  // -1: endless
         int32_t pass = 0;
         float from[4] = {}, to[4] = {};
@@ -75,6 +78,8 @@ public:
         kSequenceFlag = 1u << 4, kBusy = 1u << 5, kReverse = 1u << 6, kUnscaled = 1u << 7,
         kPassEntered = 1u << 8, kWantComplete = 1u << 9, kWantKill = 1u << 10, kWantRestart = 1u << 11,
         kHasId = 1u << 12,
+        kTargeted = 1u << 13,  // has a target, which resolved when it was set
+
         kWantAny = kWantComplete | kWantKill | kWantRestart,
     };
 
@@ -128,9 +133,10 @@ private:
     // Values (TweenApply.cpp).
     void Startup(uint32_t h);
     void ApplyAt(uint32_t h, float t);  // t: linear progress of the current pass, 0..1
-    size_t StepSimple(size_t i, size_t n, double deltaTime, double unscaledDeltaTime);
+    size_t StepSimple(size_t i, size_t n, double deltaTime);  // scaled-time tweens with a target
     static void Apply(Slot& s, Object* target, float t, Cold* cold);
     Object* Resolve(uint64_t key) const;
+    static uint32_t TargetFlag(uint64_t key, Object* target);  // kTargeted when the key resolves to target
     void Compact();
 
     Application& app_;

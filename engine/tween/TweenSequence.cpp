@@ -122,7 +122,6 @@ bool TweenManager::AddToSequence(uint32_t seq, uint32_t child, double at, bool j
     cold.lastInsert = at;
     Slot& s = SlotOf(seq);
     s.duration = float(std::max(double(s.duration), at + span));
-    s.invDuration = s.duration > 0 ? 1.0f / s.duration : 0;
     SetWindow(s);
     return true;
 }
@@ -134,7 +133,6 @@ void TweenManager::AddCallback(uint32_t seq, double at, std::function<void()> fn
     if (append) cold_[seq].lastInsert = at;
     Slot& s = SlotOf(seq);
     s.duration = float(std::max(double(s.duration), at));
-    s.invDuration = s.duration > 0 ? 1.0f / s.duration : 0;
     SetWindow(s);
 }
 
@@ -149,7 +147,6 @@ void TweenManager::AddInterval(uint32_t seq, double seconds, bool prepend) {
         cold.lastInsert = s.duration;
     }
     s.duration = float(s.duration + seconds);
-    s.invDuration = 1.0f / s.duration;
     SetWindow(s);
 }
 
