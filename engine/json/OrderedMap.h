@@ -37,7 +37,7 @@ public:
     bool empty() const { return items_.empty(); }
     void clear() {
         items_.clear();
-        index_.clear();
+        if (!index_.empty()) index_.clear();
     }
     void reserve(std::size_t n) { items_.reserve(n); }
 

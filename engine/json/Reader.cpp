@@ -1,6 +1,9 @@
 #include "engine/json/Reader.h"
 
+#include "engine/json/FastReader.h"
+
 #include <boost/json/parse.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 
@@ -42,5 +45,47 @@ bool ParsedDocument::Parse(std::string_view text, ReadContext& context) {
     if (error) return context.Fail("not JSON: " + error.message());
     return true;
 }
+
+namespace {
+
+// One parser a thread, kept between reads: its buffers grow to the largest text read and are
+// reused, which saves allocating them for every answer.
+simdjson::dom::parser& FastParser() {
+    thread_local simdjson::dom::parser parser = [] {
+        simdjson::dom::parser p;
+        if (p.allocate(64 * 1024, 64) != simdjson::SUCCESS) {}  // the full reader's depth limit; grows on demand
+        return p;
+    }();
+    return parser;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool FastReadObject(std::string_view text, std::string_view sharedName, FastObjectReader read, void* out) {
+    simdjson::dom::element root;
+    if (FastParser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    simdjson::dom::object object;
+    if (root.get_object().get(object) != simdjson::SUCCESS) return false;
+    if (!sharedName.empty() && fast::NamesAnotherClass(object, sharedName)) return false;
+    return read(object, out);
+}
+
+}  // namespace detail
+
+namespace fast {
+
+bool NamesAnotherClass(const simdjson::dom::object& object, std::string_view name) {
+    for (const simdjson::dom::key_value_pair entry : object) {
+        if (entry.key != "$type") continue;
+        std::string_view type;
+        if (entry.value.get_string().get(type) != simdjson::SUCCESS) return false;  // the member reader refuses it
+        if (type != name) return true;
+    }
+    return false;
+}
+
+}  // namespace fast
 
 }  // namespace engine::json

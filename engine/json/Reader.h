@@ -29,6 +29,10 @@
 #include "engine/json/RecordRegistry.h"
 #include "engine/json/Traits.h"
 
+namespace simdjson::dom {
+class object;
+}
+
 namespace engine::json {
 
 // Carries why a read failed: what was wrong and the path of members and indexes down to it.
@@ -152,17 +156,20 @@ bool ReadVector(const boost::json::value& value, std::vector<V>& out, ReadContex
 
 template <class Map>
 bool ReadStringMap(const boost::json::value& value, Map& out, ReadContext& context) {
-    out.clear();
+    if (!out.empty()) out.clear();
     if (value.is_null()) return true;
     if (!value.is_object()) return context.Fail("expected an object");
     const auto& object = value.get_object();
     if constexpr (requires { out.reserve(object.size()); }) out.reserve(object.size());
+    using Item = typename Map::value_type::second_type;
     for (const auto& entry : object) {
-        typename Map::value_type::second_type item{};
-        if (!ReadValue(entry.value(), item, context)) return context.AtMember(entry.key());
-        if constexpr (requires { out.AppendUnique(std::string(), std::move(item)); }) {
-            out.AppendUnique(std::string(entry.key()), std::move(item));  // a parsed object has no repeated key
+        if constexpr (requires { out.AppendUnique(std::string(), Item{}); }) {
+            // A parsed object has no repeated key; the value is read where it will stay.
+            Item& item = out.AppendUnique(std::string(entry.key()), Item{});
+            if (!ReadValue(entry.value(), item, context)) return context.AtMember(entry.key());
         } else {
+            Item item{};
+            if (!ReadValue(entry.value(), item, context)) return context.AtMember(entry.key());
             out.insert_or_assign(std::string(entry.key()), std::move(item));
         }
     }
@@ -200,12 +207,20 @@ template <class T>
 constexpr auto kMemberReaders = MakeMemberReaders<T>(
     boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>{});
 
+// Member names are short: compared in line, not through a library call per key.
+inline bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Keys usually come in declaration order, so the member after the last match is tried first.
-template <class T, std::size_t N>
-std::size_t FindMember(const std::array<MemberReader<T>, N>& members, std::string_view key, std::size_t hint) {
-    if (hint < N && members[hint].name == key) return hint;
+template <class M, std::size_t N>
+std::size_t FindMember(const std::array<M, N>& members, std::string_view key, std::size_t hint) {
+    if (hint < N && SameName(members[hint].name, key)) return hint;
     for (std::size_t i = 0; i < N; ++i) {
-        if (members[i].name == key) return i;
+        if (SameName(members[i].name, key)) return i;
     }
     return N;
 }
@@ -313,10 +328,41 @@ bool ReadValue(const boost::json::value& value, T& out, ReadContext& context) {
     }
 }
 
-// Parses `text` and reads it as T. Empty on failure, with the reason in `error` when given.
-// A top-level null reads as an empty std::optional/std::shared_ptr, but is no record.
+namespace detail {
+
+// The fast path of Read for a record or a shared record at the top: parses `text` with simdjson
+// and hands its top-level object to `read`. False when the text is not such an object, when
+// `sharedName` is given and a "$type" there names another class, or when `read` says no.
+using FastObjectReader = bool (*)(const simdjson::dom::object& object, void* out);
+bool FastReadObject(std::string_view text, std::string_view sharedName, FastObjectReader read, void* out);
+
 template <class T>
-std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
+bool FastRead(std::string_view text, T& out) {
+    if constexpr (Record<T>) {
+        return FastReadObject(text, {}, [](const simdjson::dom::object& object, void* p) {
+            return kestrune_read_members_fast(object, *static_cast<T*>(p));
+        }, &out);
+    } else if constexpr (SharedRecord<T>) {
+        using R = typename T::element_type;
+        auto made = std::make_shared<R>();
+        if (!FastReadObject(text, RecordName<R>(), [](const simdjson::dom::object& object, void* p) {
+                return kestrune_read_members_fast(object, *static_cast<R*>(p));
+            }, made.get())) {
+            return false;
+        }
+        out = std::move(made);
+        return true;
+    } else {
+        return false;  // other shapes at the top are rare: the full reader alone
+    }
+}
+
+}  // namespace detail
+
+// The full reader: what Read gives, decided on a Boost.JSON tree of the text. Read takes a faster
+// path first and comes here whenever that path cannot vouch for the same result.
+template <class T>
+std::optional<T> ReadFull(std::string_view text, std::string* error = nullptr) {
     ReadContext context;
     try {
         ParsedDocument document(text.size());
@@ -332,6 +378,19 @@ std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
     }
     if (error != nullptr) *error = context.Error();
     return std::nullopt;
+}
+
+// Parses `text` and reads it as T. Empty on failure, with the reason in `error` when given.
+// A top-level null reads as an empty std::optional/std::shared_ptr, but is no record.
+template <class T>
+std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
+    try {
+        T out{};
+        if (detail::FastRead(text, out)) return out;
+    } catch (const std::exception&) {
+        // the full reader below decides, and says why
+    }
+    return ReadFull<T>(text, error);
 }
 
 }  // namespace engine::json

@@ -36,9 +36,14 @@
 
 #include "engine/json/RecordRegistry.h"
 
+namespace simdjson::dom {
+class object;
+}
+
 // The reader, writer and registration of C, defined by KESTRUNE_RECORD_IO.
 #define KESTRUNE_RECORD_DECLARE_IO(C)                                                                          \
     bool kestrune_read_members(const ::boost::json::object& object, C& out, ::engine::json::ReadContext& context); \
+    bool kestrune_read_members_fast(const ::simdjson::dom::object& object, C& out);                          \
     bool kestrune_write_members(::engine::json::Output& out, const C& record);                                 \
     bool kestrune_register_record(C**)
 

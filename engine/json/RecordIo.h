@@ -3,6 +3,7 @@
 // the one source file of the owning layer that holds them (see Record.h), in C's namespace.
 #include <memory>
 
+#include "engine/json/FastReader.h"
 #include "engine/json/Reader.h"
 #include "engine/json/Record.h"
 #include "engine/json/Writer.h"
@@ -39,6 +40,9 @@ bool RegisterRecord() {
 #define KESTRUNE_RECORD_IO(C)                                                                                  \
     bool kestrune_read_members(const ::boost::json::object& object, C& out, ::engine::json::ReadContext& context) { \
         return ::engine::json::detail::ReadMembersOf(object, out, context);                                    \
+    }                                                                                                          \
+    bool kestrune_read_members_fast(const ::simdjson::dom::object& object, C& out) {                          \
+        return ::engine::json::fast::ReadMembersOf(object, out);                                               \
     }                                                                                                          \
     bool kestrune_write_members(::engine::json::Output& out, const C& record) {                                \
         return ::engine::json::detail::WriteMembersOf(out, record);                                            \
