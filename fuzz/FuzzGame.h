@@ -4,6 +4,7 @@
 // what an earlier one left behind.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "core/controller/GameController.h"
 #include "core/popups/AnswerPopups.h"
 #include "core/popups/Popup.h"
+#include "engine/json/Reader.h"
+#include "engine/json/Writer.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -40,6 +43,20 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // Once per process: the log goes nowhere (it would cost more than the parsing) unless
 // KESTRUNE_FUZZ_LOG is set, as when replaying one input; no request can reach a server (a
 // refused loopback port).
+// The reader's fast path must give what the full reader gives: the same record written out, or
+// the same refusal with the same reason. A difference aborts, leaving the input as a finding.
+template <class T>
+void SameAsFullReader(std::string_view text) {
+    std::string fastError, fullError;
+    const auto fast = engine::json::Read<T>(text, &fastError);
+    const auto full = engine::json::ReadFull<T>(text, &fullError);
+    if (fast.has_value() != full.has_value() || fastError != fullError ||
+        (fast && engine::json::Write(*fast) != engine::json::Write(*full))) {
+        std::fprintf(stderr, "the fast reader differs from the full one: %s / %s\n", fastError.c_str(), fullError.c_str());
+        std::abort();
+    }
+}
+
 inline void QuietProcess() {
     static const bool done = [] {
         if (std::getenv("KESTRUNE_FUZZ_LOG") == nullptr) engine::Log::SetSink([](std::string_view) {});

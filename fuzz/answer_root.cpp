@@ -1,5 +1,6 @@
 // The record reader on the game server's answers: the text read as the common answer root (any
-// registered class its "$type" names) and as the older root, then written back out.
+// registered class its "$type" names) and as the older root, then written back out; the fast
+// reader is checked against the full one on both.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +22,8 @@ using Kestrune::IOManager;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietProcess();
     const auto text = fuzz::AsText(data, size);
+    fuzz::SameAsFullReader<std::shared_ptr<BaseResponse>>(text);
+    fuzz::SameAsFullReader<BaseResponseOld>(text);
     if (auto answer = IOManager::LoadJSONString<BaseResponse>(text)) {
         IOManager::ReadBooleanText(answer->Success);
         IOManager::SerializeData(*answer);

@@ -1,4 +1,5 @@
-// The battle log as the start endpoints answer it: the text read as its record and written back,
+// The battle log as the start endpoints answer it: the text read as its record (the fast reader
+// checked against the full one) and written back,
 // then, when it reads, the battle scene set up from it on top of a game and played back for a
 // few seconds, skipped, and finished.
 #include <cstddef>
@@ -17,6 +18,7 @@ using Kestrune::IOManager;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietProcess();
+    fuzz::SameAsFullReader<std::shared_ptr<Kestrune::BattleData>>(fuzz::AsText(data, size));
     auto log = IOManager::LoadJSONString<Kestrune::BattleData>(fuzz::AsText(data, size));
     if (!log) return 0;
     IOManager::SerializeData(*log);

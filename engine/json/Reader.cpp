@@ -48,14 +48,20 @@ bool ParsedDocument::Parse(std::string_view text, ReadContext& context) {
 
 namespace {
 
-// One parser a thread, kept between reads: its buffers grow to the largest text read and are
-// reused, which saves allocating them for every answer.
+// simdjson's buffers take some 14 bytes a byte of text. Buffers for up to this much text
+// (answers, battle logs) are kept between reads; larger ones only until a smaller text comes,
+// so a run of large tables reuses them and the memory goes once they are read.
+constexpr std::size_t kKeptCapacity = 1 << 20;
+
+simdjson::dom::parser NewParser() {
+    simdjson::dom::parser p;
+    if (p.allocate(64 * 1024, 64) != simdjson::SUCCESS) return p;  // the full reader's depth limit; grows on demand
+    return p;
+}
+
+// One parser a thread, so that each read does not allocate its buffers anew.
 simdjson::dom::parser& FastParser() {
-    thread_local simdjson::dom::parser parser = [] {
-        simdjson::dom::parser p;
-        if (p.allocate(64 * 1024, 64) != simdjson::SUCCESS) {}  // the full reader's depth limit; grows on demand
-        return p;
-    }();
+    thread_local simdjson::dom::parser parser = NewParser();
     return parser;
 }
 
@@ -64,8 +70,10 @@ simdjson::dom::parser& FastParser() {
 namespace detail {
 
 bool FastReadObject(std::string_view text, std::string_view sharedName, FastObjectReader read, void* out) {
+    simdjson::dom::parser& parser = FastParser();
+    if (parser.capacity() > kKeptCapacity && text.size() <= kKeptCapacity) parser = NewParser();
     simdjson::dom::element root;
-    if (FastParser().parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
     simdjson::dom::object object;
     if (root.get_object().get(object) != simdjson::SUCCESS) return false;
     if (!sharedName.empty() && fast::NamesAnotherClass(object, sharedName)) return false;

@@ -155,3 +155,46 @@ TEST(JsonReader, WrittenRecordReadsBackEqual) {
     EXPECT_EQ(Read<Purchase>(text), p) << text;
     EXPECT_EQ(Read<JsonSampleGlobal>(R"({"Value":-5,"$type":"JsonSampleGlobal"})"), JsonSampleGlobal{-5});
 }
+
+// Read takes a faster path first; whatever the text, it must give what the full reader gives:
+// the same record, or the same refusal with the same reason.
+TEST(JsonReader, ReadGivesWhatTheFullReaderGives) {
+    const char* cases[] = {
+        R"({"name":"a","stats":[{"type":"HP","baseValue":2}],"names":{"EN":"x","FR":"y"},"counters":{"a":1}})",
+        R"({"name":"first","name":"last"})",                              // a repeated key: the last counts
+        R"({"main":{"type":"A","baseValue":1},"main":{"type":"B"}})",     // ... also for a nested record
+        R"({"names":{"EN":"x","EN":"y"},"counters":{"a":1,"a":2}})",      // ... and in dictionaries
+        R"({"name":5,"name":"fine"})",                                    // only the last is read
+        R"({"price":1e400})", R"({"price":123456789012345678901234567890})",  // numbers past 64 bits
+        R"({"big":18446744073709551615})", R"({"big":-9223372036854775809})", R"({"scale":-0})",
+        R"({"reward":{"$type":"JsonSamples.Models.CardReward","CardTypeID":3}})",
+        R"({"rewards":[{"$type":"JsonSamples.Models.CardReward","CardTypeID":3},null]})",
+        R"({"$type":"JsonSamples.Models.Purchase","$type":"JsonSamples.Models.Unrelated"})",
+        R"({"reward":{"$type":7}})", R"({"stats":[{},{"baseValue":"1"}]})", R"({"kind":"NONE"})",
+        R"({"name":"x"} trailing)", "null", "[]", "", R"("\ud800")", "{\"name\":\"\xff\"}",
+    };
+    for (const char* text : cases) {
+        std::string fastError, fullError;
+        const auto fast = Read<Purchase>(text, &fastError);
+        const auto full = engine::json::ReadFull<Purchase>(text, &fullError);
+        ASSERT_EQ(fast.has_value(), full.has_value()) << text;
+        if (fast) EXPECT_TRUE(*fast == *full) << text;
+        EXPECT_EQ(fastError, fullError) << text;
+    }
+    // Deeper than the limit in objects as well as arrays.
+    for (int depth : {63, 64, 65}) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"main":)";
+        text += "null";
+        for (int i = 0; i < depth; ++i) text += "}";
+        EXPECT_EQ(Read<Purchase>(text).has_value(), engine::json::ReadFull<Purchase>(text).has_value()) << depth;
+    }
+    const char* shared[] = {R"({"sessionID":"abc","$type":"JsonSamples.Models.Session"})",
+                            R"({"sessionID":"abc","$type":"JsonSamples.Models.Request"})", R"({"$type":3})", "null"};
+    for (const char* text : shared) {
+        const auto fast = Read<std::shared_ptr<Request>>(text);
+        const auto full = engine::json::ReadFull<std::shared_ptr<Request>>(text);
+        ASSERT_EQ(fast.has_value(), full.has_value()) << text;
+        if (fast) EXPECT_EQ(engine::json::Write(*fast), engine::json::Write(*full)) << text;
+    }
+}
