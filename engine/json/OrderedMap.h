@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,16 @@ public:
     static constexpr std::size_t kIndexFrom = 16;
 
     OrderedMap() = default;
+    OrderedMap(const OrderedMap& other) : items_(other.items_) { RebuildIndex(); }
+    OrderedMap& operator=(const OrderedMap& other) {
+        if (this != &other) {
+            items_ = other.items_;
+            RebuildIndex();
+        }
+        return *this;
+    }
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap&&) noexcept = default;
     OrderedMap(std::initializer_list<value_type> items) {
         for (const auto& item : items) Set(item.first, item.second);
     }
@@ -37,7 +48,7 @@ public:
     bool empty() const { return items_.empty(); }
     void clear() {
         items_.clear();
-        if (!index_.empty()) index_.clear();
+        index_.reset();
     }
     void reserve(std::size_t n) { items_.reserve(n); }
 
@@ -82,9 +93,9 @@ private:
 
     // The position of the key, or size() when it is absent.
     std::size_t Locate(std::string_view key) const {
-        if (!index_.empty()) {
-            auto it = index_.find(key);
-            return it == index_.end() ? items_.size() : it->second;
+        if (index_) {
+            auto it = index_->find(key);
+            return it == index_->end() ? items_.size() : it->second;
         }
         auto it = std::find_if(items_.begin(), items_.end(), [&](const value_type& item) { return item.first == key; });
         return static_cast<std::size_t>(it - items_.begin());
@@ -92,20 +103,21 @@ private:
 
     V& Append(std::string key, V value) {
         items_.emplace_back(std::move(key), std::move(value));
-        if (!index_.empty()) index_.emplace(items_.back().first, items_.size() - 1);  // a repeat keeps the first
+        if (index_) index_->emplace(items_.back().first, items_.size() - 1);  // a repeat keeps the first
         else if (items_.size() >= kIndexFrom) RebuildIndex();
         return items_.back().second;
     }
 
     void RebuildIndex() {
-        index_.clear();
+        index_.reset();
         if (items_.size() < kIndexFrom) return;
-        index_.reserve(items_.size());
-        for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+        index_ = std::make_unique<Index>();
+        index_->reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) index_->emplace(items_[i].first, i);
     }
 
     std::vector<value_type> items_;
-    Index index_;  // empty while the map is small
+    std::unique_ptr<Index> index_;  // none while the map is small: a small map stays small to hold and move
 };
 
 }  // namespace engine::json
