@@ -34,6 +34,7 @@ void ObjectRuntime::Unregister(Object* o) {
     uint32_t slot = o->InstanceSlot();
     if (slot >= table_.size() || table_[slot].ptr != o) return;
     table_[slot].ptr = nullptr;
+    ++unregistrations_;
     if (++table_[slot].generation == 0) table_[slot].generation = 1;  // 0 means "null handle"
     free_.push_back(slot);
 }

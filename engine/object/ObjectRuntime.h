@@ -52,12 +52,11 @@ public:
     // Internal: used by objects.
     uint32_t Register(Object* o, uint32_t& generation);
     void Unregister(Object* o);
+    // How many objects have gone so far: a holder of raw pointers checks them again when it moves.
+    uint64_t Unregistrations() const { return unregistrations_; }
     Object* Resolve(uint32_t slot, uint32_t generation) const {
         return slot < table_.size() && table_[slot].generation == generation ? table_[slot].ptr : nullptr;
     }
-    // Resolve for a loop over many handles that creates and destroys nothing meanwhile: the table
-    // is read once, where the compiler could not prove that the loop leaves it alone.
-    class Resolver;
     void QueueDestroy(Object* o);
     void RefreshLifecycle(Behaviour* b);  // brings hooks in line with active and enabled state
     void OnHierarchyActiveChanged(GameObject* go);
@@ -74,6 +73,7 @@ private:
 
     std::vector<Slot> table_;
     std::vector<uint32_t> free_;
+    uint64_t unregistrations_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     Scene* active_ = nullptr;
@@ -86,24 +86,6 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     int constructionDepth_ = 0;
     std::vector<Ref<Behaviour>> pendingLifecycle_;
-};
-
-class ObjectRuntime::Resolver {
-public:
-    explicit Resolver(const ObjectRuntime& rt) : table_(rt.table_.data()), size_(rt.table_.size()) {}
-    Object* operator()(uint32_t slot, uint32_t generation) const {
-        return Live(slot, generation) ? table_[slot].ptr : nullptr;
-    }
-    // A slot whose generation matches holds its object (a destroy clears it and moves the
-    // generation on), so after Live the object is At(slot), never null.
-    bool Live(uint32_t slot, uint32_t generation) const { return slot < size_ && InTableLive(slot, generation); }
-    // Live for a slot that resolved once: the table never shrinks, so it is still in range.
-    bool InTableLive(uint32_t slot, uint32_t generation) const { return table_[slot].generation == generation; }
-    Object* At(uint32_t slot) const { return table_[slot].ptr; }
-
-private:
-    const Slot* table_;
-    size_t size_;
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ Tween& Tween::SetTarget(Object* target) {
     }
     s.target = target ? Ref<Object>(target).Key() : 0;
     s.flags = (s.flags & ~M::kTargeted) | M::TargetFlag(s.target, target);
+    s.object = (s.flags & M::kTargeted) ? target : nullptr;
     return *this;
 }
 

@@ -267,9 +267,9 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
 
 // The common case: simple tweens inside their current loop whose targets live. A loop without
 // calls, so the compiler keeps the arrays it walks in registers. Returns the first slot from `i`
-// on that needs more (n when none), having left that slot untouched.
+// on that needs more (n when none), having left that slot untouched. A tween's object is the one
+// it holds (kTargeted): Update checks them again whenever any object has gone.
 size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
-    const ObjectRuntime::Resolver resolve(ObjectRuntime::Current());
     Slot* const slots = slots_.data();
     Slot* const end = slots + n;
     Slot* p = slots + i;
@@ -278,9 +278,7 @@ size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
         if ((s.flags & kTightMask) != kTightWant) [[unlikely]] break;
         const double nt = s.time + deltaTime;
         if (!(nt < s.passEnd)) [[unlikely]] break;  // an event may fall due
-        const uint32_t slot = uint32_t(s.target);
-        if (!resolve.InTableLive(slot, uint32_t(s.target >> 32))) [[unlikely]] break;  // kTargeted: resolved once
-        Object* const target = resolve.At(slot);
+        Object* const target = s.object;
         const float t = float(nt - s.tBase) * s.tScale;
         if (KindEaseOf(s) == KindEase(Kind::LocalMove, Ease::OutQuad)) [[likely]] {
             AsTransform(target)->localPosition = Lerp4Xyz(s, t * (2 - t));
@@ -292,37 +290,55 @@ size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
     return size_t(p - slots);
 }
 
+void TweenManager::CheckTargets(const ObjectRuntime& rt) {
+    for (Slot& s : slots_) {
+        if ((s.flags & kTargeted) && !rt.Resolve(uint32_t(s.target), uint32_t(s.target >> 32))) {
+            s.flags &= ~kTargeted;  // the general step finds it gone and kills the tween
+            s.object = nullptr;
+        }
+    }
+    checkedAt_ = rt.Unregistrations();
+}
+
+// A tween that needs more than the tight loop: another kind, time scale or ease, or an event due.
+void TweenManager::StepOne(Slot& s, double deltaTime, double unscaledDeltaTime, const ObjectRuntime& rt) {
+    const double step = (s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime;
+    if ((s.flags & kFastMask) == kFastWant) {
+        const double nt = s.time + step;
+        if (nt < s.passEnd) {  // inside the current loop: no event can fall due
+            Object* target = nullptr;
+            if (s.target) {
+                target = rt.Resolve(uint32_t(s.target), uint32_t(s.target >> 32));
+                if (!target) {
+                    KillNow(s.id);
+                    return;
+                }
+            }
+            s.time = nt;
+            const float t = float(nt - s.tBase) * s.tScale;
+            if (!ApplySimple(s, target, t)) Apply(s, target, t, &cold_[s.id]);
+            return;
+        }
+    }
+    if (!(s.flags & kAlive) || (s.flags & kNested) || step <= 0) return;
+    const uint32_t h = s.id;
+    if (s.target && !Resolve(s.target)) {
+        KillNow(h);
+        return;
+    }
+    Advance(h, s.time + step);
+}
+
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     stepping_ = true;
-    ObjectRuntime& rt = ObjectRuntime::Current();
+    const ObjectRuntime& rt = ObjectRuntime::Current();
     const size_t n = slots_.size();  // tweens made while stepping wait for the next frame
-    for (size_t i = StepSimple(0, n, deltaTime); i < n; i = StepSimple(i + 1, n, deltaTime)) {
-        Slot& s = slots_[i];
-        const double step = (s.flags & kUnscaled) ? unscaledDeltaTime : deltaTime;
-        if ((s.flags & kFastMask) == kFastWant) {
-            const double nt = s.time + step;
-            if (nt < s.passEnd) {  // inside the current loop: no event can fall due
-                Object* target = nullptr;
-                if (s.target) {
-                    target = rt.Resolve(uint32_t(s.target), uint32_t(s.target >> 32));
-                    if (!target) {
-                        KillNow(s.id);
-                        continue;
-                    }
-                }
-                s.time = nt;
-                const float t = float(nt - s.tBase) * s.tScale;
-                if (!ApplySimple(s, target, t)) Apply(s, target, t, &cold_[s.id]);
-                continue;
-            }
-        }
-        if (!(s.flags & kAlive) || (s.flags & kNested) || step <= 0) continue;
-        const uint32_t h = s.id;
-        if (s.target && !Resolve(s.target)) {
-            KillNow(h);
-            continue;
-        }
-        Advance(h, s.time + step);
+    for (size_t i = 0;; ++i) {
+        // An object gone (before this frame, or by a callback just now) drops out of the tight loop.
+        if (rt.Unregistrations() != checkedAt_) CheckTargets(rt);
+        i = StepSimple(i, n, deltaTime);
+        if (i >= n) break;
+        StepOne(slots_[i], deltaTime, unscaledDeltaTime, rt);
     }
     stepping_ = false;
     // Dead slots are skipped cheaply; compact only once they are a good share.

@@ -67,6 +67,7 @@ Tween TweenManager::Create(TweenKind kind, Object* target, float duration) {
     s.target = target ? Ref<Object>(target).Key() : 0;
     s.duration = std::max(0.0f, duration);
     s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u) | TargetFlag(s.target, target);
+    s.object = (s.flags & kTargeted) ? target : nullptr;
     SetWindow(s);
     handles_[h].slot = uint32_t(slots_.size());
     slots_.push_back(s);

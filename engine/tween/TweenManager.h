@@ -14,6 +14,7 @@
 namespace engine {
 
 class Application;
+class ObjectRuntime;
 
 enum class TweenKind : uint8_t {
     Sequence, Float,
@@ -38,13 +39,14 @@ public:
     size_t ActiveCount() const;  // live tweens, nested ones included
 
     // --- used by Tween, Sequence and Tweens ---------------------------------------------------
-    struct Slot {  // hot: what a simple tween's step reads, in 96 bytes
+    struct Slot {  // hot: what a simple tween's step reads, in 104 bytes
         double time = 0;  // along its own timeline, delay included; -1: not reached by its sequence
         double passEnd = 0;
         // The current pass's linear progress is (time - tBase) * tScale: from its start forward,
         // or from its end backward when the pass runs in reverse (set by SetWindow).
         double tBase = 0;
         uint64_t target = 0;  // Ref key of the target, 0 for none
+        Object* object = nullptr;  // the target while kTargeted
         float duration = 0, tScale = 0, delay = 0;
         int32_t loops = 1;  // -1: endless
         int32_t pass = 0;
@@ -78,7 +80,7 @@ public:
         kSequenceFlag = 1u << 4, kBusy = 1u << 5, kReverse = 1u << 6, kUnscaled = 1u << 7,
         kPassEntered = 1u << 8, kWantComplete = 1u << 9, kWantKill = 1u << 10, kWantRestart = 1u << 11,
         kHasId = 1u << 12,
-        kTargeted = 1u << 13,  // has a target, which resolved when it was set
+        kTargeted = 1u << 13,  // has a target, held in `object`, still alive when last checked
 
         kWantAny = kWantComplete | kWantKill | kWantRestart,
     };
@@ -134,6 +136,8 @@ private:
     void Startup(uint32_t h);
     void ApplyAt(uint32_t h, float t);  // t: linear progress of the current pass, 0..1
     size_t StepSimple(size_t i, size_t n, double deltaTime);  // scaled-time tweens with a target
+    void StepOne(Slot& s, double deltaTime, double unscaledDeltaTime, const ObjectRuntime& rt);
+    void CheckTargets(const ObjectRuntime& rt);  // drops kTargeted from tweens whose object has gone
     static void Apply(Slot& s, Object* target, float t, Cold* cold);
     Object* Resolve(uint64_t key) const;
     static uint32_t TargetFlag(uint64_t key, Object* target);  // kTargeted when the key resolves to target
@@ -148,6 +152,7 @@ private:
     std::vector<uint32_t> freeHandles_;
     std::vector<uint32_t> deadHandles_;  // free once their slots are compacted
     bool stepping_ = false;
+    uint64_t checkedAt_ = 0;  // the runtime's count of objects gone when the targets were last checked
     friend class Tween;
     friend class Sequence;
 };

@@ -147,6 +147,26 @@ TEST_F(TweenControlTest, DestroyedTargetKillsTheTweenSilently) {
     EXPECT_FALSE(completed);
 }
 
+// A callback in the middle of a frame destroys the target of a tween stepped after it in the
+// same frame: that tween writes nothing more (the sanitizer build would see a write to the freed
+// object) and ends, while a tween on a live target goes on.
+TEST_F(TweenControlTest, TargetDestroyedByACallbackMidFrameIsNotWrittenAgain) {
+    Transform* doomed = Make("doomed");
+    Transform* kept = Make("kept");
+    Tween first = Tweens::LocalMoveX(kept, 1, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        Object::DestroyImmediate(doomed->gameObject());
+    });
+    Tween later = Tweens::LocalMoveY(doomed, 5, 4).SetEase(Ease::Linear);
+    Tween other = Tweens::LocalMoveZ(kept, 8, 4).SetEase(Ease::Linear);
+    app.Step(0.25);
+    app.Step(0.25);  // `first` completes and destroys `doomed` before `later` steps
+    EXPECT_FALSE(later.IsActive());
+    app.Step(1);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_FLOAT_EQ(kept->localPosition.z, 3);
+}
+
 TEST_F(TweenControlTest, SequenceGoesOnWhenANestedTweensTargetIsDestroyed) {
     Transform* gone = Make("gone");
     Transform* kept = Make("kept");
