@@ -134,18 +134,13 @@ struct MemberReader {
 };
 
 template <class T, class D>
-bool ReadMember(const Element& value, T& object) {
-    return ReadValue(value, object.*D::pointer);
-}
-
-template <class T, template <class...> class L, class... D>
-constexpr std::array<MemberReader<T>, sizeof...(D)> MakeMemberReaders(L<D...>) {
-    return {MemberReader<T>{D::name, &ReadMember<T, D>}...};
-}
+struct ReadMember {
+    static bool Run(const Element& value, T& object) { return ReadValue(value, object.*D::pointer); }
+};
 
 template <class T>
-constexpr auto kMemberReaders = MakeMemberReaders<T>(
-    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>{});
+constexpr auto kMemberReaders =
+    detail::MakeMemberTable<MemberReader<T>, ReadMember, T>(detail::DescribedMembers<T>{});
 
 template <detail::Record T>
 bool TypeNameFits(const Element& value) {

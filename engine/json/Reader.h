@@ -193,19 +193,25 @@ struct MemberReader {
 };
 
 template <class T, class D>
-bool ReadMember(const boost::json::value& value, T& object, ReadContext& context) {
-    return ReadValue(value, object.*D::pointer, context);
-}
-
-template <class T, template <class...> class L, class... D>
-constexpr std::array<MemberReader<T>, sizeof...(D)> MakeMemberReaders(L<D...>) {
-    return {MemberReader<T>{D::name, &ReadMember<T, D>}...};
-}
+struct ReadMember {
+    static bool Run(const boost::json::value& value, T& object, ReadContext& context) {
+        return ReadValue(value, object.*D::pointer, context);
+    }
+};
 
 // Bases' members first, then the record's own, each in declaration order.
 template <class T>
-constexpr auto kMemberReaders = MakeMemberReaders<T>(
-    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>{});
+using DescribedMembers = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+// One {name, reader} entry a member of T, the reader of member D being Read<T, D>::Run; shared by
+// the full reader and its fast path.
+template <class Entry, template <class, class> class Read, class T, template <class...> class L, class... D>
+constexpr std::array<Entry, sizeof...(D)> MakeMemberTable(L<D...>) {
+    return {Entry{D::name, &Read<T, D>::Run}...};
+}
+
+template <class T>
+constexpr auto kMemberReaders = MakeMemberTable<MemberReader<T>, ReadMember, T>(DescribedMembers<T>{});
 
 // Member names are short: compared in line, not through a library call per key.
 inline bool SameName(std::string_view a, std::string_view b) {
