@@ -2,7 +2,7 @@
 // Runs the registered benchmarks and then prints how two of them compare, as the ratio of their real
 // time per iteration: "ratio records/boost_json_parse: 1.6x (target <= 2x)". A ratio without a
 // target is printed as a reference figure. Benchmarks are matched by the name they were registered
-// under; repetitions of one benchmark give their fastest run.
+// under; repetitions of one benchmark give their median.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,9 +29,8 @@ struct Budget {
 class TimeRecorder : public benchmark::ConsoleReporter {
 public:
     // Keeps each run's time per iteration. With repetitions (scripts/bench interleaves them) a
-    // benchmark's figure is its fastest run: load from elsewhere on a shared machine only ever
-    // adds time, so the fastest run is the one it disturbed least. Only the aggregates are
-    // printed then.
+    // benchmark's figure is the median of its runs, so that neither a burst of load on a shared
+    // machine nor one lucky run moves it far. Only the aggregates are printed then.
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown;
         for (const Run& run : runs) {
@@ -52,20 +51,22 @@ public:
         if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
     // Real seconds per iteration; 0 when the benchmark did not run.
-    double SecondsPerIteration(const std::string& name) const { return Fastest(name, &Samples::seconds); }
+    double SecondsPerIteration(const std::string& name) const { return Median(name, &Samples::seconds); }
     // CPU seconds per iteration; 0 when the benchmark did not run.
-    double CpuSecondsPerIteration(const std::string& name) const { return Fastest(name, &Samples::cpuSeconds); }
+    double CpuSecondsPerIteration(const std::string& name) const { return Median(name, &Samples::cpuSeconds); }
 
 private:
     struct Samples {
         std::vector<double> seconds;
         std::vector<double> cpuSeconds;
     };
-    double Fastest(const std::string& name, std::vector<double> Samples::*which) const {
+    double Median(const std::string& name, std::vector<double> Samples::*which) const {
         auto it = samples_.find(name);
         if (it == samples_.end() || (it->second.*which).empty()) return 0;
-        const std::vector<double>& v = it->second.*which;
-        return *std::min_element(v.begin(), v.end());
+        std::vector<double> v = it->second.*which;
+        std::sort(v.begin(), v.end());
+        const std::size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
     }
     std::map<std::string, Samples> samples_;
 };

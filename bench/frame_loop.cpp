@@ -39,16 +39,24 @@ struct World {
     std::vector<engine::Behaviour*> behaviours;
 };
 
+// Both loops run over the one world, so that where its objects happen to lie in memory does not
+// favour either.
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
 void Frame(benchmark::State& state) {
-    World world;
+    World& world = TheWorld();
+    const int64_t before = static_cast<Tick*>(world.behaviours.front())->count;
     for (auto _ : state) world.Frame();
     state.SetItemsProcessed(state.iterations() * kObjects);
-    if (static_cast<Tick*>(world.behaviours.front())->count != int64_t(state.iterations()) + 1)
+    if (static_cast<Tick*>(world.behaviours.front())->count - before != int64_t(state.iterations()))
         state.SkipWithError("a behaviour missed an Update");
 }
 
 void Plain(benchmark::State& state) {
-    World world;
+    World& world = TheWorld();
     for (auto _ : state) {
         for (engine::Behaviour* b : world.behaviours) b->Update();
         benchmark::ClobberMemory();

@@ -76,7 +76,7 @@ void plan_six_tile_walk(benchmark::State& state) {
     }
 }
 
-// Each benchmark's time (the fastest of its repetitions) as a share of one frame.
+// Each benchmark's time (the median of its repetitions) as a share of one frame.
 void PrintBudget(const bench::TimeRecorder& recorder, const std::string& name) {
     const double seconds = recorder.CpuSecondsPerIteration(name);
     if (seconds == 0) return;
