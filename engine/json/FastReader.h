@@ -142,13 +142,6 @@ template <class T>
 constexpr auto kMemberReaders =
     detail::MakeMemberTable<MemberReader<T>, ReadMember, T>(detail::DescribedMembers<T>{});
 
-template <detail::Record T>
-bool TypeNameFits(const Element& value) {
-    if (value.type() != Type::STRING) return false;
-    const std::string_view name = value.get_string().value_unsafe();
-    return name == detail::RecordName<T>() || detail::DerivedRecords<T>::Find(name) != nullptr;
-}
-
 // The body of a record's fast reader: compiled once per record, by KESTRUNE_RECORD_IO.
 template <detail::Record T>
 bool ReadMembersOf(const simdjson::dom::object& object, T& out) {
@@ -158,7 +151,9 @@ bool ReadMembersOf(const simdjson::dom::object& object, T& out) {
     for (const simdjson::dom::key_value_pair entry : object) {
         const std::size_t index = detail::FindMember(members, entry.key, hint);
         if (index == members.size()) {
-            if (entry.key == "$type" && !TypeNameFits<T>(entry.value)) return false;
+            if (entry.key == "$type" && (entry.value.type() != Type::STRING ||
+                                         !detail::TypeNameFits<T>(entry.value.get_string().value_unsafe())))
+                return false;
             continue;
         }
         if (seen[index]) return false;  // a repeated key: the full reader keeps the last one

@@ -39,7 +39,7 @@ ParsedDocument::ParsedDocument(std::size_t sizeHint)
 
 bool ParsedDocument::Parse(std::string_view text, ReadContext& context) {
     boost::json::parse_options options;
-    options.max_depth = 64;
+    options.max_depth = kMaxDepth;
     boost::system::error_code error;
     root_ = boost::json::parse(text, error, root_.storage(), options);
     if (error) return context.Fail("not JSON: " + error.message());
@@ -53,9 +53,11 @@ namespace {
 // so a run of large tables reuses them and the memory goes once they are read.
 constexpr std::size_t kKeptCapacity = 1 << 20;
 
+// Grows on demand, keeping the depth limit; a parser whose first allocation failed has none and
+// is not used.
 simdjson::dom::parser NewParser() {
     simdjson::dom::parser p;
-    if (p.allocate(64 * 1024, 64) != simdjson::SUCCESS) return p;  // the full reader's depth limit; grows on demand
+    [[maybe_unused]] const simdjson::error_code error = p.allocate(64 * 1024, kMaxDepth);
     return p;
 }
 
@@ -72,6 +74,7 @@ namespace detail {
 bool FastReadObject(std::string_view text, std::string_view sharedName, FastObjectReader read, void* out) {
     simdjson::dom::parser& parser = FastParser();
     if (parser.capacity() > kKeptCapacity && text.size() <= kKeptCapacity) parser = NewParser();
+    if (parser.max_depth() != kMaxDepth) return false;
     simdjson::dom::element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
     simdjson::dom::object object;

@@ -54,6 +54,9 @@ private:
 };
 
 // Owns a parsed JSON text and the memory of its tree. Not copyable; the root lives as long as it does.
+// How deep arrays and objects may nest in a text the reader takes.
+inline constexpr std::size_t kMaxDepth = 64;
+
 class ParsedDocument {
 public:
     // `sizeHint` (the text's length will do) sizes the first block of the tree's memory.
@@ -176,12 +179,18 @@ bool ReadStringMap(const boost::json::value& value, Map& out, ReadContext& conte
     return true;
 }
 
+// Whether a "$type" of `name` may stand inside an object read as T: T's own or a derived class.
+template <Record T>
+bool TypeNameFits(std::string_view name) {
+    return name == RecordName<T>() || DerivedRecords<T>::Find(name) != nullptr;
+}
+
 // "$type" found inside an object read as T.
 template <Record T>
 bool CheckTypeName(const boost::json::value& value, ReadContext& context) {
     if (!value.is_string()) return context.Fail("\"$type\" is not a string");
     const std::string_view name = value.get_string();
-    if (name == RecordName<T>() || DerivedRecords<T>::Find(name) != nullptr) return true;
+    if (TypeNameFits<T>(name)) return true;
     return context.Fail("\"$type\" " + std::string(name) + " is neither " + RecordName<T>() +
                         " nor a class derived from it");
 }
@@ -348,7 +357,8 @@ bool FastRead(std::string_view text, T& out) {
         return FastReadObject(text, {}, [](const simdjson::dom::object& object, void* p) {
             return kestrune_read_members_fast(object, *static_cast<T*>(p));
         }, &out);
-    } else if constexpr (SharedRecord<T>) {
+    } else {
+        static_assert(SharedRecord<T>, "the fast path reads a record or a shared record at the top");
         using R = typename T::element_type;
         auto made = std::make_shared<R>();
         if (!FastReadObject(text, RecordName<R>(), [](const simdjson::dom::object& object, void* p) {
@@ -358,8 +368,6 @@ bool FastRead(std::string_view text, T& out) {
         }
         out = std::move(made);
         return true;
-    } else {
-        return false;  // other shapes at the top are rare: the full reader alone
     }
 }
 
@@ -388,13 +396,16 @@ std::optional<T> ReadFull(std::string_view text, std::string* error = nullptr) {
 
 // Parses `text` and reads it as T. Empty on failure, with the reason in `error` when given.
 // A top-level null reads as an empty std::optional/std::shared_ptr, but is no record.
+// Other shapes at the top are rare: the full reader alone reads them.
 template <class T>
 std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
-    try {
-        T out{};
-        if (detail::FastRead(text, out)) return out;
-    } catch (const std::exception&) {
-        // the full reader below decides, and says why
+    if constexpr (detail::Record<T> || detail::SharedRecord<T>) {
+        try {
+            T out{};
+            if (detail::FastRead(text, out)) return out;
+        } catch (const std::exception&) {
+            // the full reader below decides, and says why
+        }
     }
     return ReadFull<T>(text, error);
 }

@@ -88,9 +88,7 @@ Tween& Tween::SetTarget(Object* target) {
         Log::Write("Tween::SetTarget: only sequences and Tweens::To tweens take a target");
         return *this;
     }
-    s.target = target ? Ref<Object>(target).Key() : 0;
-    s.flags = (s.flags & ~M::kTargeted) | M::TargetFlag(s.target, target);
-    s.object = (s.flags & M::kTargeted) ? target : nullptr;
+    m->SetTargetOf(s, target);
     return *this;
 }
 

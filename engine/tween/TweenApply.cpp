@@ -292,7 +292,7 @@ size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
 
 void TweenManager::CheckTargets(const ObjectRuntime& rt) {
     for (Slot& s : slots_) {
-        if ((s.flags & kTargeted) && !rt.Resolve(uint32_t(s.target), uint32_t(s.target >> 32))) {
+        if ((s.flags & kTargeted) && !Resolve(s.target)) {
             s.flags &= ~kTargeted;  // the general step finds it gone and kills the tween
             s.object = nullptr;
         }

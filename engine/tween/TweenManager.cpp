@@ -27,8 +27,11 @@ Object* TweenManager::Resolve(uint64_t key) const {
     return ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32));
 }
 
-uint32_t TweenManager::TargetFlag(uint64_t key, Object* target) {
-    return key && ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32)) == target ? kTargeted : 0u;
+void TweenManager::SetTargetOf(Slot& s, Object* target) {
+    s.target = target ? Ref<Object>(target).Key() : 0;
+    const bool held = s.target && Resolve(s.target) == target;
+    s.flags = held ? (s.flags | kTargeted) : (s.flags & ~kTargeted);
+    s.object = held ? target : nullptr;
 }
 
 size_t TweenManager::ActiveCount() const {
@@ -64,10 +67,9 @@ Tween TweenManager::Create(TweenKind kind, Object* target, float duration) {
     Slot s;
     s.id = h;
     s.kind = kind;
-    s.target = target ? Ref<Object>(target).Key() : 0;
     s.duration = std::max(0.0f, duration);
-    s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u) | TargetFlag(s.target, target);
-    s.object = (s.flags & kTargeted) ? target : nullptr;
+    s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u);
+    SetTargetOf(s, target);
     SetWindow(s);
     handles_[h].slot = uint32_t(slots_.size());
     slots_.push_back(s);

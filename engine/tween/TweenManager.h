@@ -81,7 +81,6 @@ public:
         kPassEntered = 1u << 8, kWantComplete = 1u << 9, kWantKill = 1u << 10, kWantRestart = 1u << 11,
         kHasId = 1u << 12,
         kTargeted = 1u << 13,  // has a target, held in `object`, still alive when last checked
-
         kWantAny = kWantComplete | kWantKill | kWantRestart,
     };
 
@@ -140,7 +139,7 @@ private:
     void CheckTargets(const ObjectRuntime& rt);  // drops kTargeted from tweens whose object has gone
     static void Apply(Slot& s, Object* target, float t, Cold* cold);
     Object* Resolve(uint64_t key) const;
-    static uint32_t TargetFlag(uint64_t key, Object* target);  // kTargeted when the key resolves to target
+    void SetTargetOf(Slot& s, Object* target);  // its key, and the object held while it resolves
     void Compact();
 
     Application& app_;
