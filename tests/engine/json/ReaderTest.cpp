@@ -198,3 +198,27 @@ TEST(JsonReader, ReadGivesWhatTheFullReaderGives) {
         if (fast) EXPECT_EQ(engine::json::Write(*fast), engine::json::Write(*full)) << text;
     }
 }
+
+// The fast path checks the text as it reads it: a fault in a value no member keeps, or after the
+// object, must refuse the text just as the full reader does, and escapes and blanks must read the same.
+TEST(JsonReader, FaultsWhereNoMemberReadsRefuseTheTextAsTheFullReaderDoes) {
+    std::vector<std::string> cases = {
+        R"({"other":[1,,2],"name":"x"})", R"({"other":nul})", R"({"other":tru})", R"({"other":{"a" 1}})",
+        R"({"other":{"a":1,}})", R"({"other":[1 2]})", R"({"other":"\q"})", R"({"other":01})", R"({"other":-})",
+        R"({"other":{"a":[{"b":1.}]}})", R"({"name":"x",})", R"({"name":"x"}})", R"({"name":"x"} {})",
+        R"({"name":"x")", R"({"name":"x" "price":1})", R"({"stats":[{"type":"HP"},]})", R"({"main":nulll})",
+        R"({"note":nul})", "{\"other\":\"\x01\"}", "\xEF\xBB\xBF{}",
+        R"({"na\u006de":"escaped key","names":{"\u0045N":"x"}})", R"({"name":"a\"b\u00e9\\","kind":"C\u0041RD"})",
+        " { \"name\" : \"x\" ,\n\"ids\" : [ 1 , 2 ] , \"names\" : { \"EN\" : \"y\" } } ",
+    };
+    // Nesting at and past the limit inside a member no record keeps.
+    for (int depth : {62, 63, 64, 65}) cases.push_back(R"({"other":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    for (const std::string& text : cases) {
+        std::string fastError, fullError;
+        const auto fast = Read<Purchase>(text, &fastError);
+        const auto full = engine::json::ReadFull<Purchase>(text, &fullError);
+        ASSERT_EQ(fast.has_value(), full.has_value()) << text;
+        if (fast) EXPECT_TRUE(*fast == *full) << text;
+        EXPECT_EQ(fastError, fullError) << text;
+    }
+}
