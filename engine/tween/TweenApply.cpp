@@ -269,6 +269,8 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
 // calls, so the compiler keeps the arrays it walks in registers. Returns the first slot from `i`
 // on that needs more (n when none), having left that slot untouched. A tween's object is the one
 // it holds (kTargeted): Update checks them again whenever any object has gone.
+constexpr std::ptrdiff_t kPrefetchAhead = 16;
+
 size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
     Slot* const slots = slots_.data();
     Slot* const end = slots + n;
@@ -279,6 +281,12 @@ size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
         const double nt = s.time + deltaTime;
         if (!(nt < s.passEnd)) [[unlikely]] break;  // an event may fall due
         Object* const target = s.object;
+        // The targets lie apart in memory: ask for a live one a few steps ahead while this one is written.
+        if (end - p > kPrefetchAhead) {
+            const Slot& ahead = p[kPrefetchAhead];
+            if ((ahead.flags & kTightMask) == kTightWant && KindEaseOf(ahead) == KindEase(Kind::LocalMove, Ease::OutQuad))
+                __builtin_prefetch(&AsTransform(ahead.object)->localPosition, 1);
+        }
         const float t = float(nt - s.tBase) * s.tScale;
         if (KindEaseOf(s) == KindEase(Kind::LocalMove, Ease::OutQuad)) [[likely]] {
             AsTransform(target)->localPosition = Lerp4Xyz(s, t * (2 - t));
