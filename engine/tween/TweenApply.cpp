@@ -269,7 +269,7 @@ void TweenManager::Apply(Slot& s, Object* o, float t, Cold* cold) {
 // calls, so the compiler keeps the arrays it walks in registers. Returns the first slot from `i`
 // on that needs more (n when none), having left that slot untouched. A tween's object is the one
 // it holds (kTargeted): Update checks them again whenever any object has gone.
-constexpr std::ptrdiff_t kPrefetchAhead = 16;
+constexpr std::ptrdiff_t kPrefetchAhead = 8;
 
 size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
     Slot* const slots = slots_.data();
