@@ -32,9 +32,9 @@ bool Tween::IsNested() const {
 float Tween::Duration(bool includeLoops) const {
     auto* m = Manager(*this);
     if (!m) return 0;
-    const auto& s = m->SlotOf(index_);
-    if (!includeLoops) return s.duration;
-    return s.loops < 0 ? -1 : s.duration * float(s.loops);
+    const auto& w = m->TimingOf(index_);
+    if (!includeLoops) return w.duration;
+    return w.loops < 0 ? -1 : w.duration * float(w.loops);
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -50,7 +50,7 @@ Tween& Tween::SetDelay(float seconds) {
         Log::Write("Tween::SetDelay: set the delay before the tween starts or joins a sequence");
         return *this;
     }
-    s.delay = std::max(0.0f, seconds);
+    m->TimingOf(index_).delay = std::max(0.0f, seconds);
     m->SetWindow(s);
     return *this;
 }
@@ -63,8 +63,9 @@ Tween& Tween::SetLoops(int count, LoopType type) {
         Log::Write("Tween::SetLoops: set loops before the tween starts or joins a sequence");
         return *this;
     }
-    s.loops = count < 0 ? -1 : std::max(1, count);
-    s.loopType = type;
+    auto& w = m->TimingOf(index_);
+    w.loops = count < 0 ? -1 : std::max(1, count);
+    w.loopType = type;
     m->SetWindow(s);
     return *this;
 }
@@ -144,7 +145,7 @@ bool Pair(const Sequence& s, const Tween& t, TweenManager*& m) {
 
 Sequence& Sequence::Append(Tween t) {
     TweenManager* m;
-    if (Pair(*this, t, m)) m->AddToSequence(index_, t.handle(), m->SlotOf(index_).duration, false);
+    if (Pair(*this, t, m)) m->AddToSequence(index_, t.handle(), m->TimingOf(index_).duration, false);
     return *this;
 }
 
@@ -171,7 +172,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (auto* m = Manager(*this)) m->AddCallback(index_, m->SlotOf(index_).duration, std::move(fn), true);
+    if (auto* m = Manager(*this)) m->AddCallback(index_, m->TimingOf(index_).duration, std::move(fn), true);
     return *this;
 }
 

@@ -63,11 +63,13 @@ Tween TweenManager::Create(TweenKind kind, Object* target, float duration) {
         h = uint32_t(handles_.size());
         handles_.push_back({});
         cold_.emplace_back();
+        timing_.emplace_back();
     }
     Slot s;
     s.id = h;
     s.kind = kind;
-    s.duration = std::max(0.0f, duration);
+    timing_[h] = Timing{};
+    timing_[h].duration = std::max(0.0f, duration);
     s.flags = kAlive | (kind == TweenKind::Sequence ? uint32_t(kSequenceFlag) : 0u);
     SetTargetOf(s, target);
     SetWindow(s);
@@ -81,11 +83,12 @@ bool TweenManager::Valid(const Tween& t) const {
 }
 
 void TweenManager::SetWindow(Slot& s) {
-    double d = s.duration;
-    const double passStart = s.delay + double(s.pass) * d;
+    const Timing& w = timing_[s.id];
+    double d = w.duration;
+    const double passStart = w.delay + double(w.pass) * d;
     s.passEnd = passStart + d;
-    const float inverse = s.duration > 0 ? 1.0f / s.duration : 0;
-    if (s.loopType == LoopType::Yoyo && (s.pass & 1)) {
+    const float inverse = w.duration > 0 ? 1.0f / w.duration : 0;
+    if (w.loopType == LoopType::Yoyo && (w.pass & 1)) {
         s.flags |= kReverse;
         s.tBase = s.passEnd;
         s.tScale = -inverse;
@@ -96,10 +99,11 @@ void TweenManager::SetWindow(Slot& s) {
     }
 }
 
-double TweenManager::LocalOf(const Slot& s, double pos) const { return (s.flags & kReverse) ? s.duration - pos : pos; }
+double TweenManager::LocalOf(const Slot& s, double pos) const { return (s.flags & kReverse) ? timing_[s.id].duration - pos : pos; }
 
 float TweenManager::PassT(const Slot& s, double pos) const {
-    float t = s.duration > 0 ? float(pos / s.duration) : 1.0f;
+    const float d = timing_[s.id].duration;
+    float t = d > 0 ? float(pos / d) : 1.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     return (s.flags & kReverse) ? 1 - t : t;
 }
@@ -144,14 +148,14 @@ void TweenManager::Finish(uint32_t h, uint32_t gen) {
 void TweenManager::Goto(uint32_t h, double tau, Mode mode) {
     const uint32_t gen = handles_[h].generation;
     Slot* s = &SlotOf(h);
-    const bool endless = s->loops < 0;
-    const double d = s->duration;
-    const double total = endless ? kInf : d * s->loops;
-    tau = std::clamp(tau, 0.0, s->delay + total);
+    const bool endless = timing_[h].loops < 0;
+    const double d = timing_[h].duration;
+    const double total = endless ? kInf : d * timing_[h].loops;
+    tau = std::clamp(tau, 0.0, timing_[h].delay + total);
     s->time = tau;
-    if (tau < s->delay || (d <= 0 && mode == Mode::JumpBack)) {
+    if (tau < timing_[h].delay || (d <= 0 && mode == Mode::JumpBack)) {
         if (s->flags & kStarted) {  // back before the start: start values
-            s->pass = 0;
+            timing_[h].pass = 0;
             s->flags &= ~kComplete;
             SetWindow(*s);
             if (s->flags & kSequenceFlag) DriveTo(h, 0, false);
@@ -161,8 +165,8 @@ void TweenManager::Goto(uint32_t h, double tau, Mode mode) {
     }
     if (!(s->flags & kStarted)) {
         s->flags |= kStarted;
-        s->pass = 0;
-        if (d <= 0) s->loops = 1;
+        timing_[h].pass = 0;
+        if (d <= 0) timing_[h].loops = 1;
         SetWindow(*s);
         Startup(h);
         if (mode == Mode::Fire) {
@@ -171,12 +175,12 @@ void TweenManager::Goto(uint32_t h, double tau, Mode mode) {
         }
         s = &SlotOf(h);
     }
-    const double e = tau - s->delay;
+    const double e = tau - timing_[h].delay;
     int newPass = 0;
     double pos = 0;
     bool finishing = false;
     if (d <= 0 || (!endless && e >= total)) {
-        newPass = s->loops - 1;
+        newPass = timing_[h].loops - 1;
         pos = d;
         finishing = true;
     } else {
@@ -184,7 +188,7 @@ void TweenManager::Goto(uint32_t h, double tau, Mode mode) {
         pos = e - double(newPass) * d;
     }
     if (mode != Mode::Fire) {
-        s->pass = newPass;
+        timing_[h].pass = newPass;
         SetWindow(*s);
         if (finishing) s->flags |= kComplete;
         else s->flags &= ~kComplete;
@@ -197,7 +201,7 @@ void TweenManager::Goto(uint32_t h, double tau, Mode mode) {
 }
 
 void TweenManager::GotoPasses(uint32_t h, uint32_t gen, int newPass, double pos, bool finishing) {
-    while (SlotOf(h).pass < newPass)
+    while (timing_[h].pass < newPass)
         if (!EndPass(h, gen)) return;
     Slot& s = SlotOf(h);
     if (s.flags & kSequenceFlag) {
@@ -216,54 +220,54 @@ void TweenManager::GotoPasses(uint32_t h, uint32_t gen, int newPass, double pos,
 bool TweenManager::EndPass(uint32_t h, uint32_t gen) {
     Slot* s = &SlotOf(h);
     if (s->flags & kSequenceFlag) {
-        DriveTo(h, LocalOf(*s, s->duration), true);
+        DriveTo(h, LocalOf(*s, timing_[h].duration), true);
         if (!Alive(h, gen)) return false;
     } else {
-        ApplyAt(h, PassT(*s, s->duration));
+        ApplyAt(h, PassT(*s, timing_[h].duration));
     }
     Fire(h, &Cold::onStepComplete);
     if (!Alive(h, gen)) return false;
     s = &SlotOf(h);
     if (s->flags & kWantAny) return false;
-    ++s->pass;
+    ++timing_[h].pass;
     SetWindow(*s);
     s->flags &= ~kPassEntered;
-    if ((s->flags & kSequenceFlag) && s->loopType == LoopType::Restart) DriveTo(h, 0, false);
+    if ((s->flags & kSequenceFlag) && timing_[h].loopType == LoopType::Restart) DriveTo(h, 0, false);
     return Alive(h, gen);
 }
 
 void TweenManager::CompleteNow(uint32_t h) {
     const uint32_t gen = handles_[h].generation;
     Slot* s = &SlotOf(h);
-    if ((s->flags & kComplete) || s->loops < 0) return;
+    if ((s->flags & kComplete) || timing_[h].loops < 0) return;
     if (!(s->flags & kStarted)) {
         s->flags |= kStarted;
-        s->pass = 0;
-        if (s->duration <= 0) s->loops = 1;
+        timing_[h].pass = 0;
+        if (timing_[h].duration <= 0) timing_[h].loops = 1;
         SetWindow(*s);
         Startup(h);
         Fire(h, &Cold::onStart);
         if (!Alive(h, gen)) return;
         s = &SlotOf(h);
     }
-    const int last = s->loops - 1;
+    const int last = timing_[h].loops - 1;
     if (s->flags & kSequenceFlag) {
-        DriveTo(h, LocalOf(*s, s->duration), true);  // the rest of this loop plays out
+        DriveTo(h, LocalOf(*s, timing_[h].duration), true);  // the rest of this loop plays out
         if (!Alive(h, gen)) return;
         s = &SlotOf(h);
-        if (s->pass != last) {
-            s->pass = last;
+        if (timing_[h].pass != last) {
+            timing_[h].pass = last;
             SetWindow(*s);
-            DriveTo(h, LocalOf(*s, s->duration), false);
+            DriveTo(h, LocalOf(*s, timing_[h].duration), false);
             s = &SlotOf(h);
         }
     } else {
-        s->pass = last;
+        timing_[h].pass = last;
         SetWindow(*s);
-        ApplyAt(h, PassT(*s, s->duration));
+        ApplyAt(h, PassT(*s, timing_[h].duration));
         s = &SlotOf(h);
     }
-    s->time = s->delay + double(s->duration) * s->loops;
+    s->time = timing_[h].delay + double(timing_[h].duration) * timing_[h].loops;
     s->flags |= kComplete;
     Fire(h, &Cold::onStepComplete);
     if (!Alive(h, gen)) return;
@@ -274,7 +278,7 @@ void TweenManager::RestartNow(uint32_t h) {
     Slot& s = SlotOf(h);
     s.flags &= ~(kComplete | kPassEntered);
     if (s.flags & kStarted) {
-        s.pass = 0;
+        timing_[h].pass = 0;
         SetWindow(s);
         if (s.flags & kSequenceFlag) DriveTo(h, 0, false);
         else ApplyAt(h, 0);
@@ -309,7 +313,7 @@ void TweenManager::KillTop(uint32_t h, bool complete) {
         return;
     }
     const uint32_t gen = handles_[h].generation;
-    if (complete && s.loops >= 0) {
+    if (complete && timing_[h].loops >= 0) {
         s.flags |= kBusy;
         CompleteNow(h);
         if (!Alive(h, gen)) return;
@@ -324,7 +328,7 @@ void TweenManager::CompleteTop(uint32_t h) {
         Log::Write("Tween::Complete: a tween inside a sequence is controlled by its sequence");
         return;
     }
-    if (s.loops < 0) return;
+    if (timing_[h].loops < 0) return;
     if (s.flags & kBusy) {
         s.flags |= kWantComplete;
         return;

@@ -39,7 +39,7 @@ public:
     size_t ActiveCount() const;  // live tweens, nested ones included
 
     // --- used by Tween, Sequence and Tweens ---------------------------------------------------
-    struct Slot {  // hot: what a simple tween's step reads, in 104 bytes
+    struct Slot {  // hot: what a simple tween's step reads, in 88 bytes
         double time = 0;  // along its own timeline, delay included; -1: not reached by its sequence
         double passEnd = 0;
         // The current pass's linear progress is (time - tBase) * tScale: from its start forward,
@@ -47,14 +47,19 @@ public:
         double tBase = 0;
         uint64_t target = 0;  // Ref key of the target, 0 for none
         Object* object = nullptr;  // the target while kTargeted
-        float duration = 0, tScale = 0, delay = 0;
-        int32_t loops = 1;  // -1: endless
-        int32_t pass = 0;
+        float tScale = 0;
         float from[4] = {}, to[4] = {};
         uint32_t id = 0;
         uint32_t flags = 0;
         TweenKind kind = TweenKind::Float;
         Ease ease = Ease::OutQuad;
+    };
+    // The timeline a slot's window is worked out from: read only when a pass begins or ends, so
+    // kept apart from the slots, by handle, where the tight step does not stream through it.
+    struct Timing {
+        float duration = 0, delay = 0;
+        int32_t loops = 1;  // -1: endless
+        int32_t pass = 0;
         LoopType loopType = LoopType::Restart;
     };
     struct Item {
@@ -89,6 +94,8 @@ public:
     Slot& SlotOf(uint32_t h) { return slots_[handles_[h].slot]; }
     const Slot& SlotOf(uint32_t h) const { return slots_[handles_[h].slot]; }
     Cold& ColdOf(uint32_t h) { return cold_[h]; }
+    Timing& TimingOf(uint32_t h) { return timing_[h]; }
+    const Timing& TimingOf(uint32_t h) const { return timing_[h]; }
 
     // Controls (handle index of a valid tween).
     void KillTop(uint32_t h, bool complete);
@@ -148,6 +155,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<Handle> handles_;
     std::vector<Cold> cold_;
+    std::vector<Timing> timing_;  // by handle, as cold_
     std::vector<uint32_t> freeHandles_;
     std::vector<uint32_t> deadHandles_;  // free once their slots are compacted
     bool stepping_ = false;

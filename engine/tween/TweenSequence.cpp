@@ -108,20 +108,20 @@ bool TweenManager::AddToSequence(uint32_t seq, uint32_t child, double at, bool j
         Log::Write("Sequence: a tween can join a sequence only before it starts, and only one");
         return false;
     }
-    if (c.loops < 0) {
+    if (timing_[child].loops < 0) {
         Log::Write("Sequence: a tween looping without end cannot sit in a sequence; it plays once there");
-        c.loops = 1;
+        timing_[child].loops = 1;
     }
     Cold& cold = cold_[seq];
     if (join) at = cold.lastInsert;
     at = std::max(0.0, at);
-    double span = double(c.delay) + double(c.duration) * c.loops;
+    double span = double(timing_[child].delay) + double(timing_[child].duration) * timing_[child].loops;
     c.flags |= kNested;
     c.time = -1;
     cold.items.push_back({at, span, int64_t(child), {}});
     cold.lastInsert = at;
     Slot& s = SlotOf(seq);
-    s.duration = float(std::max(double(s.duration), at + span));
+    timing_[seq].duration = float(std::max(double(timing_[seq].duration), at + span));
     SetWindow(s);
     return true;
 }
@@ -132,7 +132,7 @@ void TweenManager::AddCallback(uint32_t seq, double at, std::function<void()> fn
     cold_[seq].items.push_back({at, 0, -1, std::move(fn)});
     if (append) cold_[seq].lastInsert = at;
     Slot& s = SlotOf(seq);
-    s.duration = float(std::max(double(s.duration), at));
+    timing_[seq].duration = float(std::max(double(timing_[seq].duration), at));
     SetWindow(s);
 }
 
@@ -144,9 +144,9 @@ void TweenManager::AddInterval(uint32_t seq, double seconds, bool prepend) {
         for (Item& it : cold.items) it.at += seconds;
         cold.lastInsert += seconds;
     } else {
-        cold.lastInsert = s.duration;
+        cold.lastInsert = timing_[seq].duration;
     }
-    s.duration = float(s.duration + seconds);
+    timing_[seq].duration = float(timing_[seq].duration + seconds);
     SetWindow(s);
 }
 
