@@ -55,7 +55,8 @@ public:
         Ease ease = Ease::OutQuad;
     };
     // The timeline a slot's window is worked out from: read only when a pass begins or ends, so
-    // kept apart from the slots, by handle, where the tight step does not stream through it.
+    // kept apart from the slots, by handle, where the tight step does not stream through it. A
+    // callback may create tweens and move it: it is indexed afresh rather than held by reference.
     struct Timing {
         float duration = 0, delay = 0;
         int32_t loops = 1;  // -1: endless

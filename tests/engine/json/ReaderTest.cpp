@@ -156,6 +156,16 @@ TEST(JsonReader, WrittenRecordReadsBackEqual) {
     EXPECT_EQ(Read<JsonSampleGlobal>(R"({"Value":-5,"$type":"JsonSampleGlobal"})"), JsonSampleGlobal{-5});
 }
 
+// Read gives the record the full reader gives, or the same refusal with the same reason.
+static void ExpectReadAsByTheFullReader(const std::string& text) {
+    std::string fastError, fullError;
+    const auto fast = Read<Purchase>(text, &fastError);
+    const auto full = engine::json::ReadFull<Purchase>(text, &fullError);
+    ASSERT_EQ(fast.has_value(), full.has_value()) << text;
+    if (fast) EXPECT_TRUE(*fast == *full) << text;
+    EXPECT_EQ(fastError, fullError) << text;
+}
+
 // Read takes a faster path first; whatever the text, it must give what the full reader gives:
 // the same record, or the same refusal with the same reason.
 TEST(JsonReader, ReadGivesWhatTheFullReaderGives) {
@@ -173,14 +183,7 @@ TEST(JsonReader, ReadGivesWhatTheFullReaderGives) {
         R"({"reward":{"$type":7}})", R"({"stats":[{},{"baseValue":"1"}]})", R"({"kind":"NONE"})",
         R"({"name":"x"} trailing)", "null", "[]", "", R"("\ud800")", "{\"name\":\"\xff\"}",
     };
-    for (const char* text : cases) {
-        std::string fastError, fullError;
-        const auto fast = Read<Purchase>(text, &fastError);
-        const auto full = engine::json::ReadFull<Purchase>(text, &fullError);
-        ASSERT_EQ(fast.has_value(), full.has_value()) << text;
-        if (fast) EXPECT_TRUE(*fast == *full) << text;
-        EXPECT_EQ(fastError, fullError) << text;
-    }
+    for (const char* text : cases) ExpectReadAsByTheFullReader(text);
     // Deeper than the limit in objects as well as arrays.
     for (int depth : {63, 64, 65}) {
         std::string text;
@@ -213,12 +216,5 @@ TEST(JsonReader, FaultsWhereNoMemberReadsRefuseTheTextAsTheFullReaderDoes) {
     };
     // Nesting at and past the limit inside a member no record keeps.
     for (int depth : {62, 63, 64, 65}) cases.push_back(R"({"other":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
-    for (const std::string& text : cases) {
-        std::string fastError, fullError;
-        const auto fast = Read<Purchase>(text, &fastError);
-        const auto full = engine::json::ReadFull<Purchase>(text, &fullError);
-        ASSERT_EQ(fast.has_value(), full.has_value()) << text;
-        if (fast) EXPECT_TRUE(*fast == *full) << text;
-        EXPECT_EQ(fastError, fullError) << text;
-    }
+    for (const std::string& text : cases) ExpectReadAsByTheFullReader(text);
 }
