@@ -53,10 +53,10 @@ private:
     std::vector<std::string> path_;  // innermost first
 };
 
-// Owns a parsed JSON text and the memory of its tree. Not copyable; the root lives as long as it does.
 // How deep arrays and objects may nest in a text the reader takes.
 inline constexpr std::size_t kMaxDepth = 64;
 
+// Owns a parsed JSON text and the memory of its tree. Not copyable; the root lives as long as it does.
 class ParsedDocument {
 public:
     // `sizeHint` (the text's length will do) sizes the first block of the tree's memory.

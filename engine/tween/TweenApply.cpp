@@ -300,7 +300,7 @@ size_t TweenManager::StepSimple(size_t i, size_t n, double deltaTime) {
 
 void TweenManager::CheckTargets(const ObjectRuntime& rt) {
     for (Slot& s : slots_) {
-        if ((s.flags & kTargeted) && !Resolve(s.target)) {
+        if ((s.flags & kTargeted) && !Resolve(rt, s.target)) {
             s.flags &= ~kTargeted;  // the general step finds it gone and kills the tween
             s.object = nullptr;
         }
@@ -316,7 +316,7 @@ void TweenManager::StepOne(Slot& s, double deltaTime, double unscaledDeltaTime, 
         if (nt < s.passEnd) {  // inside the current loop: no event can fall due
             Object* target = nullptr;
             if (s.target) {
-                target = rt.Resolve(uint32_t(s.target), uint32_t(s.target >> 32));
+                target = Resolve(rt, s.target);
                 if (!target) {
                     KillNow(s.id);
                     return;
@@ -330,7 +330,7 @@ void TweenManager::StepOne(Slot& s, double deltaTime, double unscaledDeltaTime, 
     }
     if (!(s.flags & kAlive) || (s.flags & kNested) || step <= 0) return;
     const uint32_t h = s.id;
-    if (s.target && !Resolve(s.target)) {
+    if (s.target && !Resolve(rt, s.target)) {
         KillNow(h);
         return;
     }

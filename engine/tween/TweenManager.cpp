@@ -23,9 +23,11 @@ TweenManager::~TweenManager() { app_.RemoveFrameHook(hook_); }
 
 TweenManager& TweenManager::Current() { return Application::Current().Service<TweenManager>(); }
 
-Object* TweenManager::Resolve(uint64_t key) const {
-    return ObjectRuntime::Current().Resolve(uint32_t(key), uint32_t(key >> 32));
+Object* TweenManager::Resolve(const ObjectRuntime& rt, uint64_t key) {
+    return rt.Resolve(uint32_t(key), uint32_t(key >> 32));
 }
+
+Object* TweenManager::Resolve(uint64_t key) const { return Resolve(ObjectRuntime::Current(), key); }
 
 void TweenManager::SetTargetOf(Slot& s, Object* target) {
     s.target = target ? Ref<Object>(target).Key() : 0;

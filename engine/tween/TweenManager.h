@@ -146,6 +146,7 @@ private:
     void StepOne(Slot& s, double deltaTime, double unscaledDeltaTime, const ObjectRuntime& rt);
     void CheckTargets(const ObjectRuntime& rt);  // drops kTargeted from tweens whose object has gone
     static void Apply(Slot& s, Object* target, float t, Cold* cold);
+    static Object* Resolve(const ObjectRuntime& rt, uint64_t key);  // the object a Ref key names, if alive
     Object* Resolve(uint64_t key) const;
     void SetTargetOf(Slot& s, Object* target);  // its key, and the object held while it resolves
     void Compact();
